@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Vendoria, builds it, and then plays or tests it.
+#   ./run.sh play          install what is missing, build, start the game
+#   ./run.sh test          install what is missing, build, run the whole test suite
+#   ./run.sh test asan     the same under the address and undefined-behaviour sanitizers
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+  libgtest-dev libgmock-dev
+  fonts-liberation fonts-dejavu-core
+  xvfb xauth xdotool x11-utils
+)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+build() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1"
+}
+
+action="${1:-play}"
+preset="${2:-default}"
+install_missing
+case "$action" in
+  play)
+    build default
+    exec ./build/default/src/app/vendoria
+    ;;
+  test)
+    build "$preset"
+    ctest --preset "$preset" --output-on-failure --timeout 600
+    ;;
+  *)
+    echo "usage: $0 play | test [asan]" >&2
+    exit 2
+    ;;
+esac

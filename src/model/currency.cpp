@@ -1,0 +1,70 @@
+#include "model/currency.h"
+
+#include "model/int128.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vendoria {
+namespace {
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+
+std::int64_t saturate(Int128 value) {
+  if (value > kMax) return kMax;
+  if (value < kMin) return kMin;
+  return static_cast<std::int64_t>(value);
+}
+
+}  // namespace
+
+Currency Currency::whole(std::int64_t units) {
+  return Currency(saturate(static_cast<Int128>(units) * kScale));
+}
+
+Currency Currency::cents(std::int64_t cents) {
+  return Currency(saturate(static_cast<Int128>(cents) * (kScale / 100)));
+}
+
+std::optional<Currency> Currency::tryFromDouble(double value) {
+  const double scaled = std::nearbyint(value * kScale);  // default mode: ties to even
+  // 2^63 is exactly representable; anything at or above it does not fit.
+  if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0)) return std::nullopt;
+  return Currency(static_cast<std::int64_t>(scaled));
+}
+
+Currency Currency::fromDouble(double value) {
+  if (std::isnan(value)) return Currency();
+  if (auto fitted = tryFromDouble(value)) return *fitted;
+  return Currency(value > 0 ? kMax : kMin);
+}
+
+Currency Currency::operator-() const { return Currency(saturate(-static_cast<Int128>(ticks_))); }
+
+Currency operator+(Currency a, Currency b) {
+  return Currency(saturate(static_cast<Int128>(a.ticks_) + b.ticks_));
+}
+
+Currency operator-(Currency a, Currency b) {
+  return Currency(saturate(static_cast<Int128>(a.ticks_) - b.ticks_));
+}
+
+Currency operator*(Currency a, std::int64_t n) {
+  return Currency(saturate(static_cast<Int128>(a.ticks_) * n));
+}
+
+Currency operator*(Currency a, Currency b) {
+  const Int128 product = static_cast<Int128>(a.ticks_) * b.ticks_;
+  Int128 quotient = product / Currency::kScale;
+  Int128 remainder = product % Currency::kScale;
+  // Round half to even on the exact remainder (quotient truncates towards zero).
+  const Int128 twice = (remainder < 0 ? -remainder : remainder) * 2;
+  const int direction = product < 0 ? -1 : 1;
+  if (twice > Currency::kScale || (twice == Currency::kScale && (quotient % 2) != 0)) {
+    quotient += direction;
+  }
+  return Currency(saturate(quotient));
+}
+
+}  // namespace vendoria

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vendoria {
+class Form1;
+
+// Possible market news of the day, from day 5 on.
+void NoVidaDeS(Form1& form);
+
+}  // namespace vendoria

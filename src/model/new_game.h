@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vendoria {
+class Form1;
+
+// A new game: fresh prices and forecast, opening cash, then the first, empty day.
+void CaRReGa(Form1& form);
+
+}  // namespace vendoria

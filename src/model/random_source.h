@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <random>
+
+namespace vendoria {
+
+// The game's one random generator: uniform draws in [0, 1). Draws queued by a test or a
+// script are handed out first; reseeding never touches the queue.
+class RandomSource {
+ public:
+  using SeedSource = std::function<std::uint64_t()>;
+
+  // The generator takes its first seed at the first reseed.
+  explicit RandomSource(SeedSource seeds);
+  // Seeds from the system clock, as the game does.
+  static RandomSource fromClock();
+  // Seeds N, then N+1, N+2 ... at each reseed, so a run always repeats itself.
+  static RandomSource fromSeed(std::uint64_t first);
+  static SeedSource countingFrom(std::uint64_t first);
+
+  double next();
+  // Int(n × r): a whole number from 0 to n - 1.
+  int draw(int n);
+  void reseed();
+  // Replaces where later reseeds come from; queued draws stay.
+  void setSeedSource(SeedSource seeds) { seeds_ = std::move(seeds); }
+  void queue(double r) { queued_.push_back(r); }
+  std::size_t queuedCount() const { return queued_.size(); }
+
+ private:
+  SeedSource seeds_;
+  std::mt19937_64 generator_;
+  std::deque<double> queued_;
+};
+
+}  // namespace vendoria

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace vendoria {
+class Form1;
+
+enum class Supply { Sugar = 1, Lemon = 2, Water = 3, Snacks = 4 };
+
+// One portion by the supply's "Adq." button.
+void buyPortion(Form1& form, Supply supply);
+// One bulk lot by a click on the stock figure Label1(index); index 4 and others do nothing.
+void buyBulkLot(Form1& form, int index);
+// Press and release on the supply's picture.
+void pressSupplyPicture(Form1& form, Supply supply);
+void releaseSupplyPicture(Form1& form, Supply supply);
+// The held purchases of one timer tick; false when a refusal ends the tick.
+bool heldPurchases(Form1& form);
+
+}  // namespace vendoria
