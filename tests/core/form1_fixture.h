@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "model/random_source.h"
+#include "platform/scripted_platform.h"
+#include "ui/main/form1.h"
+
+namespace vendoria {
+
+// A main window on the scripted platform, with nothing loaded: tests set the state they need
+// and queue the draws and answers they expect.
+class Form1Test : public ::testing::Test {
+ protected:
+  ScriptedPlatform platform;
+  Session session;
+  RandomSource random = RandomSource::fromSeed(1);
+  Form1 form{session, platform, random, LocaleFacts::ptBR()};
+
+  void queueDraws(std::initializer_list<double> draws) {
+    for (double r : draws) random.queue(r);
+  }
+  // The platform's transcript since the last call.
+  std::vector<std::string> takeLines() {
+    auto lines = std::move(platform.lines);
+    platform.lines.clear();
+    return lines;
+  }
+};
+
+}  // namespace vendoria
