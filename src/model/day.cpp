@@ -1,9 +1,19 @@
 #include "model/day.h"
 
+#include "model/day_parts.h"
+#include "model/number_text.h"
 #include "ui/main/form1.h"
 
 namespace vendoria {
 
-void ProcessaTemPo(Form1&) {}
+std::optional<Currency> readPrice(const Form1& form, const TextBox& box) {
+  const ParsedAmount parsed = parseAmount(box.text(), form.locale);
+  if (!parsed.ok()) return std::nullopt;
+  return parsed.value;
+}
+
+void ProcessaTemPo(Form1& form) {
+  settleDay(form, simulateWeather(form));
+}
 
 }  // namespace vendoria

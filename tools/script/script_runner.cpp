@@ -79,6 +79,8 @@ std::string describe(const Control& control) {
   if (auto* check = dynamic_cast<const CheckBox*>(&control); check && check->checked()) line += " checked";
   if (auto* option = dynamic_cast<const OptionButton*>(&control); option && option->selected())
     line += " checked";
+  if (auto* link = dynamic_cast<const Link*>(&control); link && link->underlined())
+    line += " underlined";
   return line;
 }
 
@@ -184,11 +186,13 @@ void ScriptRunner::execute(std::string_view command, std::string_view args) {
   } else if (command == "setup") {
     const auto days = whole(60, 120);
     const auto level = std::string(takeWord(args));
+    const long clicks = trimmed(args).empty() ? (level == "sandbox" ? 1 : 0) : whole(0, 100);
     requireEnd();
     if (days != 60 && days != 90 && days != 120) throw Failure{"days are 60, 90 or 120"};
     if (level != "easy" && level != "hard" && level != "sandbox") throw Failure{"unknown level " + level};
     setupDays_ = static_cast<int>(days);
     setupLevel_ = level;
+    setupAddressClicks_ = static_cast<int>(clicks);
   } else if (command == "setting") {
     const auto key = std::string(takeWord(args));
     const auto value = text();
@@ -244,6 +248,44 @@ void ScriptRunner::execute(std::string_view command, std::string_view args) {
     auto& main = form();
     if (!main.onCloseRequest) throw Failure{"the window cannot be closed yet"};
     main.onCloseRequest();
+  } else if (command == "window") {
+    auto& main = form();
+    const auto first = takeWord(args);
+    if (first == "normal" || first == "minimized" || first == "maximized") {
+      requireEnd();
+      main.setWindowState(first == "normal"      ? WindowState::Normal
+                          : first == "minimized" ? WindowState::Minimized
+                                                 : WindowState::Maximized);
+    } else {
+      const auto top = number<long>(first);
+      if (!top || *top < -10'000'000 || *top > 10'000'000)
+        throw Failure{"bad number " + std::string(first)};
+      const auto left = whole(-10'000'000, 10'000'000);
+      requireEnd();
+      main.setTop(static_cast<float>(*top));
+      main.setLeft(static_cast<float>(left));
+    }
+    // The desktop reports every change of place or state as a resize.
+    main.resize();
+  } else if (command == "about") {
+    const auto action = std::string(takeWord(args));
+    const auto target = std::string(takeWord(args));
+    requireEnd();
+    if (action != "move" && action != "click") throw Failure{"about move or about click"};
+    frmAbout probe(platform_, locale_);
+    if (!probe.find(target)) throw Failure{"no control " + target};
+    aboutActions_.emplace_back(action, target);
+  } else if (command == "desktop") {
+    OpenResult result;
+    if (std::string_view rest = args; takeWord(rest) == "error") {
+      args = rest;
+      result.errorNumber = static_cast<int>(whole(1, 65535));
+      result.errorText = text();
+    } else {
+      result.code = static_cast<int>(whole(-2'147'483'647L, 2'147'483'647L));
+    }
+    requireEnd();
+    platform_.openResult = result;
   } else if (command == "show") {
     if (trimmed(args).empty()) throw Failure{"show what?"};
     auto& main = form();
@@ -268,8 +310,8 @@ void ScriptRunner::driveDialog(Dialog& dialog) {
   const std::string& name = dialog.name();
   if (name == "Form3") {
     click(setupDays_ == 60 ? "Option1" : setupDays_ == 90 ? "Option2" : "Option3");
-    if (setupLevel_ == "sandbox") click("Label3");
-    else click(setupLevel_ == "hard" ? "Option5" : "Option4");
+    if (setupLevel_ != "sandbox") click(setupLevel_ == "hard" ? "Option5" : "Option4");
+    for (int i = 0; i < setupAddressClicks_; ++i) click("Label3");
     click("Command1");
   } else if (name == "MarcaDor") {
     if (!names_.empty()) {
@@ -286,7 +328,23 @@ void ScriptRunner::driveDialog(Dialog& dialog) {
     click("Command1");
   } else if (name == "frmAbout") {
     show(dialog, "lblApp", "frmAbout.");
+    if (auto* about = dynamic_cast<frmAbout*>(&dialog)) driveAbout(*about);
     click("cmdOK");
+  }
+}
+
+void ScriptRunner::driveAbout(frmAbout& about) {
+  auto actions = std::move(aboutActions_);
+  aboutActions_.clear();
+  for (const auto& [action, target] : actions) {
+    if (about.closed()) break;
+    Control* over = about.find(target);
+    if (!over) continue;
+    say("about " + action + " " + target);
+    if (action == "move") about.mouseMove(*over);
+    else over->click();
+    for (int i = about.lblWeb.first(); i <= about.lblWeb.last(); ++i)
+      say("frmAbout." + describe(about.lblWeb[i]));
   }
 }
 

@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/locale_facts.h"
 #include "model/random_source.h"
 #include "platform/scripted_platform.h"
+#include "ui/dialogs/frm_about.h"
 #include "ui/main/program.h"
 
 namespace vendoria {
@@ -33,6 +35,7 @@ class ScriptRunner {
   void execute(std::string_view command, std::string_view args);
   void startProgram();
   void driveDialog(Dialog& dialog);
+  void driveAbout(frmAbout& about);
   void show(Form& form, std::string_view name, const std::string& prefix);
   void printState();
   Form1& form();
@@ -45,8 +48,11 @@ class ScriptRunner {
   RandomSource random_;
   std::unique_ptr<Program> program_;
   std::deque<std::string> names_;
+  // What the next About dialog does before its OK: "move" or "click", and the control.
+  std::deque<std::pair<std::string, std::string>> aboutActions_;
   int setupDays_ = 60;
   std::string setupLevel_ = "easy";
+  int setupAddressClicks_ = 0;
 };
 
 }  // namespace vendoria

@@ -1,11 +1,15 @@
 #include "ui/main/form1.h"
 
 #include "model/day_cycle.h"
+#include "model/high_score_file.h"
 #include "model/new_game.h"
 #include "model/prices.h"
 #include "model/production.h"
 #include "model/staff.h"
 #include "model/supplies.h"
+#include "ui/dialogs/frm_about.h"
+#include "ui/dialogs/window_placement.h"
+#include "ui/main/new_period.h"
 
 namespace vendoria {
 
@@ -59,6 +63,14 @@ void Form1::wireHandlers() {
   Check1.onClick = [this] { privateEventClick(*this); };
 
   Timer1.onTick = [this] { tick(); };
+
+  Command2.onClick = [this] { quitAfterConfirmation(*this); };
+  Command3.onClick = [this] {
+    frmAbout about(platform, locale);
+    platform.showModal(about);
+  };
+  Command4.onClick = [this] { scoreboardOrNewPeriod(*this); };
+  onCloseRequest = [this] { closeMainWindow(*this); };
 }
 
 namespace {
@@ -75,10 +87,16 @@ void attempt(Step&& step) {
 }  // namespace
 
 void Form1::load() {
+  attempt([this] { RestoreWindowPosition(*this); });
+  attempt([this] { LoadHighScores(session.HighScores); });
   attempt([this] { CaRReGa(*this); });
 }
 
 void Form1::activate() { setFocus(Command9); }
+
+void Form1::resize() {
+  if (windowState() == WindowState::Maximized) setWindowState(WindowState::Normal);
+}
 
 // A tick that opened a message box must not run again until the box has closed, so a tick
 // arriving meanwhile (from the box's own event loop) is dropped.

@@ -21,6 +21,8 @@ inline constexpr int KeypadPlus = 107;
 inline constexpr int LowerG = 103;
 }  // namespace Key
 
+enum class WindowState { Normal, Minimized, Maximized };
+
 // The main window as the rules see it: every control with its designed caption, the state of
 // the stand, and the services the rules use. The rules write their results into the controls
 // by name; the Qt view mirrors them.
@@ -81,6 +83,19 @@ class Form1 : public Form {
   RandomSource& random;
   const LocaleFacts locale;
 
+  // The window's outer top-left corner on the screen, in twips, and its state. The designed
+  // place puts the client area at 2895, 1650 behind a 60-twip border and a 420-twip title bar.
+  // The view moves the window when these change (the form's observer) and writes the player's
+  // own moves and state changes back.
+  float top() const { return top_; }
+  float left() const { return left_; }
+  WindowState windowState() const { return windowState_; }
+  void setTop(float top) { assign(top_, top); }
+  void setLeft(float left) { assign(left_, left); }
+  void setWindowState(WindowState state) { assign(windowState_, state); }
+  static constexpr float kDesignedTop = 1230;
+  static constexpr float kDesignedLeft = 2835;
+
   // Window events.
   void load();
   void activate();
@@ -88,12 +103,19 @@ class Form1 : public Form {
   void keyDown(int keyCode);
   void keyUp(int keyCode);
   void keyPress(int charCode);
-  // The window's close button; the program ends.
+  // After any change of size or state: the window has no maximise button and never stays
+  // maximised.
+  void resize();
+  // The window's close button (or any other request to close it): the place is stored and the
+  // program ends. Wired by the window itself.
   std::function<void()> onCloseRequest;
 
  private:
   void wireHandlers();
   bool inTick_ = false;
+  float top_ = kDesignedTop;
+  float left_ = kDesignedLeft;
+  WindowState windowState_ = WindowState::Normal;
 };
 
 }  // namespace vendoria

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace vendoria {
+class Form1;
+
+// The main window reopens where the player left it: its outer top and left are kept in the
+// per-user settings ("Tavrenko", "Vendoria", keys "Top" and "Left"), as the locale writes numbers.
+namespace Placement {
+inline constexpr const char* Application = "Tavrenko";
+inline constexpr const char* Section = "Vendoria";
+inline constexpr const char* TopKey = "Top";
+inline constexpr const char* LeftKey = "Left";
+inline constexpr const char* DefaultTop = "390";
+inline constexpr const char* DefaultLeft = "2490";
+inline constexpr float FallbackTop = 390;
+// How much of the window must stay on the screen below the top edge and right of the left edge.
+inline constexpr int KeepHeight = 300;
+inline constexpr int KeepWidth = 600;
+}  // namespace Placement
+
+// Applies the stored place, then pulls each coordinate that lies off the screen back in.
+void RestoreWindowPosition(Form1& form);
+// Stores the place, only while the window is in its normal state.
+void SaveWindowPosition(Form1& form);
+
+// The two ways the program ends: the window's close button (no question) and "Sair" (asks).
+void closeMainWindow(Form1& form);
+void quitAfterConfirmation(Form1& form);
+
+}  // namespace vendoria

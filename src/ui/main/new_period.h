@@ -1,0 +1,13 @@
+#pragma once
+
+namespace vendoria {
+class Form1;
+
+// The main window's Command4: the high-score table while a period runs ("Placar"), a new
+// period once the caption reads "Novo".
+void scoreboardOrNewPeriod(Form1& form);
+
+// The setup dialog again, modal, with the timer stopped meanwhile; then a new game.
+void StartNewPeriod(Form1& form);
+
+}  // namespace vendoria

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/temp_dir.h"
+#include "model/high_score_file.h"
+#include "platform/scripted_platform.h"
+#include "ui/dialogs/form2.h"
+#include "ui/dialogs/marcador.h"
+
+namespace vendoria {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class HighScoreDialogs : public ::testing::Test {
+ protected:
+  TempDir folder{true};
+  ScriptedPlatform platform;
+  Session session;
+
+  void SetUp() override { RepairHighScores(session.HighScores); }
+
+  // Opens the name entry, leaves `name` in its box (none: as it stands) and confirms.
+  void enterName(const char* name) {
+    MarcaDor dialog(session, platform);
+    EXPECT_EQ(dialog.caption(), "High Score");
+    EXPECT_EQ(dialog.Label1[0].caption(), "Parabéns!");
+    platform.modalDriver = [name](Dialog& d) {
+      auto& entry = static_cast<MarcaDor&>(d);
+      if (name) entry.Text1.setText(name);
+      entry.Command1.click();
+    };
+    platform.showModal(dialog);
+    EXPECT_TRUE(dialog.closed());
+  }
+  std::vector<std::pair<std::string, std::string>> shownTable() {
+    Form2 table(session, LocaleFacts::ptBR());
+    platform.modalDriver = [](Dialog& d) { d.find("Command1")->click(); };
+    platform.showModal(table);
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int i = 1; i <= 5; ++i) {
+      EXPECT_EQ(table.Label4[i].caption(), table.Label5[i].caption());
+      EXPECT_EQ(table.Label6[i].caption(), table.Label7[i].caption());
+      rows.emplace_back(table.Label4[i].caption(), table.Label6[i].caption());
+    }
+    return rows;
+  }
+};
+
+TEST_F(HighScoreDialogs, NameEntryInsertsTheScoreAndStoresTheTable) {
+  session.Score = 2000000;
+  enterName(nullptr);
+  EXPECT_EQ(session.HighScores[2].Name, "Vencedor                 ");
+  EXPECT_EQ(session.HighScores[2].Score, 2000000);
+  EXPECT_EQ(platform.lines, (Lines{"dialog MarcaDor", "closed MarcaDor"}));
+
+  session.Score = 600000;
+  enterName("");
+  EXPECT_EQ(session.HighScores[4].Name, std::string(25, ' '));
+
+  HighScoreTable fromFile;
+  LoadHighScores(fromFile, kHighScoreFile);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(fromFile[i].Name, session.HighScores[i].Name);
+    EXPECT_EQ(fromFile[i].Score, session.HighScores[i].Score);
+  }
+}
+
+TEST_F(HighScoreDialogs, ANameEntryThatCannotBeStoredIsKeptForTheRunAndThePlayerIsTold) {
+  std::filesystem::create_directory(kHighScoreFile);
+  session.Score = 20000000;
+  enterName("Ana");
+  EXPECT_EQ(platform.lines,
+            (Lines{"dialog MarcaDor",
+                   "message 48 \"Não foi possível gravar a tabela de recordes.\"", "answer 1",
+                   "closed MarcaDor"}));
+  EXPECT_EQ(session.HighScores[0].Name, "Ana                      ");
+}
+
+TEST_F(HighScoreDialogs, TableShowsNamesWithoutTrailingSpacesAndGroupedScores) {
+  session.HighScores[1] = {entryName("  Ana"), 5000001};
+  session.HighScores[3] = {entryName(""), 777777};
+  session.HighScores[4].Score = 0;  // repaired on opening, in memory only
+  const auto rows = shownTable();
+  EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{
+                      {"Karvelino", "10.000.000"},
+                      {"  Ana", "5.000.001"},
+                      {"Karvelino", "1.000.000"},
+                      {"", "777.777"},
+                      {"Karvelino", "100.000"}}));
+  EXPECT_EQ(shownTable(), rows);
+  EXPECT_FALSE(std::filesystem::exists(kHighScoreFile));
+}
+
+}  // namespace
+}  // namespace vendoria

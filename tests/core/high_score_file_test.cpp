@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "core/temp_dir.h"
+#include "model/high_score_file.h"
+
+namespace vendoria {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeAll(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+HighScoreTable defaults() {
+  HighScoreTable t;
+  RepairHighScores(t);
+  return t;
+}
+
+// A file of five entries; filler bytes are 'f' so that a rewrite would show.
+std::string fileOf(const std::vector<std::pair<std::string, std::int32_t>>& entries,
+                   char filler = 'f') {
+  std::string bytes(250, filler);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::string name = entries[i].first;
+    name.resize(25, ' ');
+    bytes.replace(i * 25, 25, name);
+    const auto score = static_cast<std::uint32_t>(entries[i].second);
+    for (std::size_t b = 0; b < 4; ++b)
+      bytes[125 + i * 25 + b] = static_cast<char>(score >> (8 * b));
+  }
+  return bytes;
+}
+
+TEST(HighScoreFile, RecordsAreNamesThenLittleEndianScoresWithZeroFiller) {
+  const std::string bytes = highScoreRecords(defaults());
+  ASSERT_EQ(bytes.size(), 250u);
+  EXPECT_EQ(bytes.substr(0, 25), "Karvelino                ");
+  EXPECT_EQ(bytes.substr(100, 25), "Karvelino                ");
+  EXPECT_EQ(bytes.substr(125, 25), std::string("\x80\x96\x98\x00", 4) + std::string(21, '\0'));
+  EXPECT_EQ(bytes.substr(225, 4), std::string("\xa0\x86\x01\x00", 4));  // 100000
+  HighScoreTable t = defaults();
+  t[0] = {entryName("Zé"), -2};
+  EXPECT_EQ(highScoreRecords(t).substr(0, 3), "Z\xe9 ");
+  EXPECT_EQ(highScoreRecords(t).substr(125, 4), "\xfe\xff\xff\xff");
+}
+
+TEST(HighScoreFile, LoadRepairsAndWritesBackOnlyWhenSomethingWasRepaired) {
+  const std::string good = fileOf({{"Ana", 50000}, {"Bia", 40000}, {"Caio", 30000},
+                                   {"Duda", 20000}, {"Edu", 10000}});
+  struct Case {
+    const char* what;
+    std::optional<std::string> before;  // none: no file
+    std::vector<std::int32_t> scores;
+    std::optional<std::string> after;   // none: the repaired table, then any bytes past 250
+  } cases[] = {
+      {"no file", std::nullopt, {10000000, 5000000, 1000000, 500000, 100000},
+       highScoreRecords(defaults())},
+      {"empty file", std::string(), {10000000, 5000000, 1000000, 500000, 100000},
+       highScoreRecords(defaults())},
+      {"complete, nothing to repair", good, {50000, 40000, 30000, 20000, 10000}, good},
+      // Only the first score record is in the file; the rest read as 0.
+      {"short", good.substr(0, 150), {50000, 5000000, 1000000, 500000, 100000}, std::nullopt},
+      {"longer, with a repair",
+       fileOf({{"Ana", 50000}, {"Bia", 40000}, {"Caio", 0}, {"Duda", 20000}, {"Edu", 10000}}) +
+           "TAIL",
+       {50000, 40000, 1000000, 20000, 10000}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path file = dir / "Lemons.dat";
+    if (c.before) writeAll(file, *c.before);
+    HighScoreTable t;
+    LoadHighScores(t, file);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(t[i].Score, c.scores[i]) << i;
+    const bool longer = c.before && c.before->size() > 250;
+    EXPECT_EQ(readAll(file), c.after ? *c.after : highScoreRecords(t) + (longer ? "TAIL" : ""));
+    EXPECT_EQ(t[0].Name.size(), 25u);
+  }
+}
+
+TEST(HighScoreFile, BytesSurviveAReadAndAWrite) {
+  // Names made of the bytes 129 to 253, the five the code page leaves undefined among them.
+  std::string names;
+  for (int b = 129; b <= 253; ++b) names.push_back(static_cast<char>(b));
+  std::string bytes =
+      fileOf({{"", 10000}, {"", 20000}, {"", 30000}, {"", 40000}, {"", 50000}}, '\0');
+  bytes.replace(0, 125, names);
+  TempDir dir;
+  const fs::path file = dir / "Lemons.dat";
+  writeAll(file, bytes + "extra bytes past the table");
+  HighScoreTable t;
+  LoadHighScores(t, file);
+  EXPECT_EQ(t[0].Name.substr(0, 7), "\u0081\u201a\u0192");  // bytes 129, 130, 131
+  EXPECT_EQ(t[4].Name.substr(0, 4), "\u00e5\u00e6");        // bytes 229, 230
+  ASSERT_TRUE(SaveHighScores(t, file));
+  EXPECT_EQ(readAll(file), bytes + "extra bytes past the table");
+}
+
+TEST(HighScoreFile, AFileThatCannotBeUsedNeverStopsTheGame) {
+  TempDir dir;
+  // A folder where the file should be.
+  fs::create_directory(dir / "Lemons.dat");
+  HighScoreTable t;
+  LoadHighScores(t, dir / "Lemons.dat");
+  EXPECT_EQ(t[0].Score, 10000000);
+  EXPECT_FALSE(SaveHighScores(t, dir / "Lemons.dat"));
+  EXPECT_TRUE(fs::is_directory(dir / "Lemons.dat"));
+
+  // A folder that does not exist.
+  HighScoreTable u;
+  LoadHighScores(u, dir / "missing" / "Lemons.dat");
+  EXPECT_EQ(u[4].Score, 100000);
+  EXPECT_FALSE(SaveHighScores(u, dir / "missing" / "Lemons.dat"));
+
+  // Nothing is left behind by the failed writes.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(HighScoreFile, AReadOnlyFileLoadsAndIsLeftAsItWas) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  TempDir dir;
+  const fs::path file = dir / "Lemons.dat";
+  const std::string before = fileOf({{"Ana", 50000}, {"Bia", 0}});
+  writeAll(file, before);
+  fs::permissions(file, fs::perms::owner_read);
+  HighScoreTable t;
+  LoadHighScores(t, file);
+  EXPECT_EQ(t[0].Score, 50000);
+  EXPECT_EQ(t[1].Score, 5000000);
+  EXPECT_EQ(readAll(file), before);
+  EXPECT_FALSE(SaveHighScores(t, file));
+}
+
+TEST(HighScoreFile, AWriteKeepsTheFilesPermissionsAndFollowsALink) {
+  TempDir dir;
+  const fs::path real = dir / "real.dat";
+  writeAll(real, std::string(300, 'x'));
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("real.dat", dir / "Lemons.dat");
+  ASSERT_TRUE(SaveHighScores(defaults(), dir / "Lemons.dat"));
+  EXPECT_TRUE(fs::is_symlink(dir / "Lemons.dat"));
+  EXPECT_EQ(readAll(real), highScoreRecords(defaults()) + std::string(50, 'x'));
+  EXPECT_EQ(fs::status(real).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+}  // namespace
+}  // namespace vendoria

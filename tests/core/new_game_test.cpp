@@ -1,0 +1,102 @@
+#include "core/form1_fixture.h"
+#include "model/new_game.h"
+
+namespace vendoria {
+namespace {
+
+double r(int value, int n) { return (value + 0.5) / n; }
+
+class NewGame : public Form1Test {};
+
+TEST_F(NewGame, DrawsPricesAndForecastThenPlaysAnEmptyFirstDay) {
+  struct Case {
+    std::uint8_t difficulty;
+    int sugar, water, lemon, snack, temperature;
+    const char* prices[4];  // sugar, lemon, water, snack
+    const char* cash;
+    int forecast;  // published for day 1: start + 10 − 15
+  } cases[] = {
+      {DifficultyLevel::Easy, 0, 0, 0, 0, 0, {"0,70", "0,80", "0,12", "0,60"}, "200,00", 0},
+      {DifficultyLevel::Hard, 24, 9, 79, 29, 29, {"0,94", "1,59", "0,21", "0,89"}, "200,00", 29},
+      {DifficultyLevel::Sandbox, 13, 4, 33, 7, 12, {"0,83", "1,13", "0,16", "0,67"}, "5.000,00",
+       12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int{c.difficulty});
+    session.Settings.Difficulty = c.difficulty;
+    form.TiPo[16].setCaption("0");
+    form.State.RainChance = 0;
+    for (double d : {r(c.sugar, 25), r(c.water, 10), r(c.lemon, 80), r(c.snack, 30),
+                     r(c.temperature, 30)})
+      random.queue(d);
+    // The empty day: temperature, rain (RainChance 0, no hit, so sunny), and on hard the
+    // extra rain draw and the lowering; the snack draw; the two forecast draws.
+    random.queue(r(0, 30));
+    random.queue(r(0, 100));
+    if (c.difficulty == DifficultyLevel::Hard) {
+      random.queue(r(0, 8));
+      random.queue(r(0, 30));
+    }
+    random.queue(r(0, 300));
+    random.queue(r(10, 40));
+    random.queue(r(33, 98));
+    takeLines();
+    CaRReGa(form);
+    EXPECT_EQ(random.queuedCount(), 0u);
+
+    const auto& s = form.State;
+    EXPECT_EQ(form.Label6[1].caption(), c.prices[0]);
+    EXPECT_EQ(form.Label6[2].caption(), c.prices[1]);
+    EXPECT_EQ(form.Label6[3].caption(), c.prices[2]);
+    EXPECT_EQ(form.Label6[4].caption(), c.prices[3]);
+    EXPECT_EQ(s.SugarPrice, Currency::cents(70 + c.sugar));
+    EXPECT_EQ(s.WaterPrice, Currency::cents(12 + c.water));
+    EXPECT_EQ(s.LemonPrice, Currency::cents(80 + c.lemon));
+    EXPECT_EQ(s.SnackPrice, Currency::cents(60 + c.snack));
+    EXPECT_EQ(form.Label8.caption(), c.cash);
+    EXPECT_EQ(s.TemperatureForecast, c.forecast);
+    EXPECT_EQ(s.RainChance, 33);
+    EXPECT_EQ(form.TiPo[16].caption(), "1");
+    EXPECT_EQ(form.caption(), "Vendoria by: Tavrenko");
+    EXPECT_TRUE(form.Command1.enabled());
+    EXPECT_EQ(form.Image5.picture(), "Image6(1)");
+    EXPECT_EQ(takeLines(), std::vector<std::string>{"sound s01"});
+    EXPECT_EQ(form.PicOutPut.lines().size(), 8u);
+  }
+}
+
+TEST_F(NewGame, ResetsTheStandButKeepsCupsMadeForTheEmptyDay) {
+  auto& s = form.State;
+  s.SugarStock = 3.5f;
+  s.LemonStock = 2;
+  s.WaterStock = 7;
+  s.SnackStock = 40;
+  s.Employees = 3;
+  s.DailyWage = Currency::whole(65);
+  s.SugarShortageDays = s.LemonShortageDays = s.WaterShortageDays = s.SnackShortageDays = 4;
+  s.CupsMade = 20;
+  form.Image1[4].setPicture("Image2(3)");
+  form.Label5.setCaption("195,00");
+  form.Text2.setText("2,00");
+  form.Label1[2].setCaption("2,0");
+  CaRReGa(form);
+  EXPECT_EQ(s.SugarStock, 0.0f);
+  EXPECT_EQ(s.LemonStock, 0.0f);
+  EXPECT_EQ(s.WaterStock, 0.0f);
+  EXPECT_EQ(s.SnackStock, 0);
+  EXPECT_EQ(s.Employees, 0);
+  EXPECT_EQ(s.DailyWage, Currency::whole(50));
+  EXPECT_EQ(s.SugarShortageDays + s.LemonShortageDays + s.WaterShortageDays, 0);
+  EXPECT_EQ(s.SnackShortageDays, 0);
+  EXPECT_EQ(form.Image1[4].picture(), "Image2(0)");
+  EXPECT_EQ(form.Label5.caption(), "0,00");
+  EXPECT_EQ(form.Text1.text(), "0,50");
+  EXPECT_EQ(form.Text2.text(), "1,20");
+  EXPECT_EQ(form.Label1[2].caption(), "0");
+  // The cups made before were offered on the empty day, then thrown away.
+  EXPECT_EQ(form.PicOutPut.lines()[0], " Copos feitos:  20 ");
+  EXPECT_EQ(s.CupsMade, 0);
+}
+
+}  // namespace
+}  // namespace vendoria

@@ -1,0 +1,62 @@
+#include "form1_fixture.h"
+#include "ui/controls/check_box.h"
+
+namespace vendoria {
+namespace {
+
+using NewPeriod = Form1Test;
+
+TEST_F(NewPeriod, PlacarShowsTheTableAndNothingElse) {
+  form.Command4.click();
+  const auto lines = takeLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "dialog Form2");
+  EXPECT_EQ(lines.back(), "closed Form2");
+  EXPECT_EQ(form.Command4.caption(), "Placar");
+  EXPECT_TRUE(form.Timer1.enabled());
+}
+
+TEST_F(NewPeriod, NovoStopsTheTimerForTheSetupThenStartsAFreshGame) {
+  form.Command4.setCaption("Novo");
+  form.Command1.setEnabled(false);
+  form.TiPo[16].setCaption("60");
+  form.setTop(600);
+  session.HighScores[0] = {"Marcador", 777};
+  session.Settings.Difficulty = DifficultyLevel::Sandbox;
+  // Stored since the load: a new period neither moves the window nor reads anything again.
+  platform.settings[ScriptedPlatform::settingKey("Tavrenko", "Vendoria", "Top")] = "100";
+
+  bool timerRanDuringSetup = true;
+  bool designed = false;
+  platform.modalDriver = [&](Dialog& setup) {
+    timerRanDuringSetup = form.Timer1.enabled();
+    const auto option = [&](const char* name) {
+      return dynamic_cast<OptionButton*>(setup.find(name));
+    };
+    designed = option("Option1")->selected() && option("Option4")->selected() &&
+               option("Option4")->enabled() && option("Option5")->enabled();
+    option("Option3")->click();
+    option("Option5")->click();
+    setup.find("Command1")->click();
+  };
+  form.Command4.click();
+
+  const auto lines = takeLines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "dialog Form3");
+  EXPECT_EQ(lines[1], "beep");
+  EXPECT_EQ(lines[2], "closed Form3");
+  EXPECT_FALSE(timerRanDuringSetup);
+  EXPECT_TRUE(designed);
+  EXPECT_EQ(session.Settings.PeriodDays, 120);
+  EXPECT_EQ(session.Settings.Difficulty, DifficultyLevel::Hard);
+  EXPECT_EQ(form.TiPo[16].caption(), "1");  // back to 0, then the new game's first empty day
+  EXPECT_TRUE(form.Command1.enabled());
+  EXPECT_EQ(form.Command4.caption(), "Placar");
+  EXPECT_TRUE(form.Timer1.enabled());
+  EXPECT_EQ(form.top(), 600);
+  EXPECT_EQ(session.HighScores[0].Name, "Marcador");
+}
+
+}  // namespace
+}  // namespace vendoria
