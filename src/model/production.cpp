@@ -56,6 +56,16 @@ void useIngredients(Form1& form, double batches, std::string_view pattern) {
   form.Label3.setCaption(plainWhole(s.CupsMade));
 }
 
+// The cups the stock in hand allows, capped by the day's capacity and rounded down to tens.
+double maximumCups(const StandState& s) {
+  const double sugarCups = Int(static_cast<double>(s.SugarStock) / 0.025);
+  const double lemonCups = Int(static_cast<double>(s.LemonStock) / 0.08);
+  const double waterCups = Int(static_cast<double>(s.WaterStock) / 0.1);
+  double most = std::min({sugarCups, lemonCups, waterCups});
+  if (dailyCapacity(s) < most) most = dailyCapacity(s);
+  return Int(most / 10) * 10;
+}
+
 }  // namespace
 
 void produceBatch(Form1& form) {
@@ -81,13 +91,7 @@ bool heldProduction(Form1& form) {
 }
 
 void refreshMaxProduction(Form1& form) {
-  const StandState& s = form.State;
-  const double sugarCups = Int(static_cast<double>(s.SugarStock) / 0.025);
-  const double lemonCups = Int(static_cast<double>(s.LemonStock) / 0.08);
-  const double waterCups = Int(static_cast<double>(s.WaterStock) / 0.1);
-  double most = std::min({sugarCups, lemonCups, waterCups});
-  if (dailyCapacity(s) < most) most = dailyCapacity(s);
-  form.Label2.setCaption(plainDouble(Int(most / 10) * 10, form.locale));
+  form.Label2.setCaption(plainDouble(maximumCups(form.State), form.locale));
 }
 
 void produceUpToMaximum(Form1& form) {
@@ -95,7 +99,9 @@ void produceUpToMaximum(Form1& form) {
   const double most = leadingNumber(form.Label2.caption());
   const double shown = leadingNumber(form.Label3.caption());
   if (!(most > shown)) return;
-  const std::int32_t added = toInt32(most - shown);
+  // The figure is refreshed by every tick. One that has not yet caught up with the day just
+  // played must not take more ingredients than the stock still holds.
+  const std::int32_t added = toInt32(std::min(most - shown, maximumCups(s)));
   s.CupsMade += added;
   useIngredients(form, Int(added / 10.0), Pattern::StockShort);
 }

@@ -182,6 +182,22 @@ TEST_F(Production, AClickOnTheCupsMakesUpToTheFigureWithoutFurtherTests) {
   EXPECT_TRUE(takeLines().empty());
 }
 
+TEST_F(Production, AFigureLeftOverFromThePreviousDayNeverDrivesAStockBelowZero) {
+  stock(12.5f, 40, 50);  // 500 cups
+  form.tick();
+  form.Label3.click();
+  ASSERT_EQ(form.State.CupsMade, 500);
+  // The day sells or throws away the cups; no tick has refreshed the figure yet.
+  form.State.CupsMade = 0;
+  form.Label3.setCaption("0");
+  stock(2.5f, 4, 5);  // what is left: 50 cups
+  form.Label3.click();
+  EXPECT_EQ(form.State.CupsMade, 50);
+  EXPECT_GE(form.State.SugarStock, 0.0f);
+  EXPECT_GE(form.State.LemonStock, 0.0f);
+  EXPECT_GE(form.State.WaterStock, 0.0f);
+}
+
 TEST_F(Production, AClickOnTheCupsBeforeAnyTickDoesNothing) {
   stock(100, 100, 100);
   form.Label3.click();  // "Max. prod. 0" reads 0

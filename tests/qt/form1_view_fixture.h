@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+#include <string_view>
+
+#include "core/form1_fixture.h"
+#include "ui/main/form1_view.h"
+
+namespace vendoria {
+
+// The main window's view over a form on the scripted platform, nothing loaded.
+class Form1ViewTest : public Form1Test {
+ protected:
+  Form1View view{form};
+
+  template <typename W = QWidget>
+  W* widget(std::string_view name) {
+    QWidget* found = view.widgetFor(name);
+    EXPECT_NE(found, nullptr) << name;
+    return dynamic_cast<W*>(found);
+  }
+};
+
+}  // namespace vendoria

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSoundEffect>
+#include <QUrl>
+#include <QtEndian>
+#include <QtTest/QTest>
+#include <cstdint>
+
+#include "platform/qt/clip_player.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/resources.h"
+
+namespace vendoria {
+namespace {
+
+struct WaveFacts {
+  bool riffSizeMatches = false;
+  int format = 0, channels = 0, rate = 0, bits = 0;
+  std::uint32_t dataBytes = 0;
+};
+
+// Walks the RIFF chunks of a WAVE file.
+WaveFacts readWave(const QByteArray& bytes) {
+  WaveFacts facts;
+  const auto* raw = reinterpret_cast<const uchar*>(bytes.constData());
+  if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return facts;
+  facts.riffSizeMatches = qFromLittleEndian<quint32>(raw + 4) + 8u == std::uint32_t(bytes.size());
+  for (qsizetype at = 12; at + 8 <= bytes.size();) {
+    const QByteArray id = bytes.mid(at, 4);
+    const quint32 size = qFromLittleEndian<quint32>(raw + at + 4);
+    if (id == "fmt " && size >= 16 && at + 8 + 16 <= bytes.size()) {
+      facts.format = qFromLittleEndian<quint16>(raw + at + 8);
+      facts.channels = qFromLittleEndian<quint16>(raw + at + 10);
+      facts.rate = int(qFromLittleEndian<quint32>(raw + at + 12));
+      facts.bits = qFromLittleEndian<quint16>(raw + at + 22);
+    } else if (id == "data" && at + 8 + qsizetype(size) <= bytes.size()) {
+      facts.dataBytes = size;
+    }
+    at += 8 + qsizetype(size) + (size & 1);
+  }
+  return facts;
+}
+
+TEST(SoundClips, EachClipIsEightBitMonoPcmAtItsLength) {
+  initResources();
+  const struct {
+    const char* name;
+    double seconds;
+  } clips[] = {{"S01", 4.9}, {"S02", 2.0}, {"S03", 7.4}, {"S04", 9.1}};
+  for (const auto& clip : clips) {
+    QFile file(ClipPlayer::resourceFor(clip.name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << clip.name;
+    const WaveFacts wave = readWave(file.readAll());
+    EXPECT_TRUE(wave.riffSizeMatches) << clip.name;
+    EXPECT_EQ(wave.format, 1) << clip.name;
+    EXPECT_EQ(wave.channels, 1) << clip.name;
+    EXPECT_EQ(wave.rate, 11025) << clip.name;
+    EXPECT_EQ(wave.bits, 8) << clip.name;
+    EXPECT_NEAR(wave.dataBytes / 11025.0, clip.seconds, 0.1) << clip.name;
+    // The player itself can decode it (it does so even without an audio device).
+    QSoundEffect effect;
+    effect.setSource(QUrl("qrc" + file.fileName()));
+    QTest::qWaitFor([&] { return effect.status() != QSoundEffect::Loading; }, 5000);
+    EXPECT_EQ(effect.status(), QSoundEffect::Ready) << clip.name;
+  }
+}
+
+TEST(SoundClips, ClipsAreFoundInAnyCaseAndAnUnknownNamePlaysNothing) {
+  initResources();
+  EXPECT_EQ(ClipPlayer::resourceFor("s01"), ":/sounds/S01.wav");
+  EXPECT_EQ(ClipPlayer::resourceFor("S04"), ":/sounds/S04.wav");
+  EXPECT_EQ(ClipPlayer::resourceFor("s05"), "");
+  EXPECT_EQ(ClipPlayer::resourceFor(""), "");
+  EXPECT_EQ(ClipPlayer::resourceFor("s0"), "");
+
+  // With or without an audio device, playing returns at once and never throws or crashes.
+  QtPlatform platform;
+  const ClipPlayer& clips = platform.clips();
+  platform.playSound("s03");
+  EXPECT_EQ(clips.current(), ":/sounds/S03.wav");
+  QTest::qWait(100);  // the clip loads and starts
+  platform.playSound("S02");
+  EXPECT_EQ(clips.current(), ":/sounds/S02.wav");
+  EXPECT_FALSE(clips.playing(":/sounds/S03.wav")) << "a new clip cuts off the one playing";
+  platform.playSound("nothing");
+  EXPECT_EQ(clips.current(), ":/sounds/S02.wav");
+  QTest::qWait(100);
+  EXPECT_TRUE(clips.playing(":/sounds/S02.wav")) << "an unknown name leaves the clip alone";
+  platform.beep();
+}
+
+}  // namespace
+}  // namespace vendoria
