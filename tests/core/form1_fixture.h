@@ -8,6 +8,9 @@
 
 namespace vendoria {
 
+// The draw r for which Int(n × r) is k.
+inline double drawFor(int k, int n) { return (k + 0.5) / n; }
+
 // A main window on the scripted platform, with nothing loaded: tests set the state they need
 // and queue the draws and answers they expect.
 class Form1Test : public ::testing::Test {

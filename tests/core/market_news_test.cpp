@@ -4,11 +4,6 @@
 namespace vendoria {
 namespace {
 
-// The draw r for which Int(n × r) is k.
-double pick(int k, int n) {
-  return (k + 0.5) / n;
-}
-
 class MarketNews : public Form1Test {
  protected:
   void SetUp() override {
@@ -64,8 +59,8 @@ TEST_F(MarketNews, EachRowChangesItsValueAndWritesItsNews) {
   };
   for (const auto& c : cases) {
     SetUp();
-    queueDraws({pick(c.v, 80)});
-    if (c.spread) queueDraws({pick(c.amount - 2, c.spread)});
+    queueDraws({drawFor(c.v, 80)});
+    if (c.spread) queueDraws({drawFor(c.amount - 2, c.spread)});
     NoVidaDeS(form);
     EXPECT_EQ(random.queuedCount(), 0u) << c.v;
     EXPECT_EQ(form.Label9.caption(), c.news) << c.v;
@@ -96,7 +91,7 @@ TEST_F(MarketNews, ValuesWithoutARowAndGuardedRowsDoNothingAndDrawNoMore) {
     s.LemonShortageDays = 1;
     s.WaterShortageDays = 4;
     s.SnackShortageDays = 2;
-    queueDraws({pick(c.v, 80), 0.99});
+    queueDraws({drawFor(c.v, 80), 0.99});
     NoVidaDeS(form);
     EXPECT_EQ(random.queuedCount(), 1u) << c.why;
     EXPECT_EQ(form.Label9.caption(), "") << c.why;
@@ -113,13 +108,13 @@ TEST_F(MarketNews, ValuesWithoutARowAndGuardedRowsDoNothingAndDrawNoMore) {
 
 TEST_F(MarketNews, APriceFallIsGuardedOnThePriceBeforeIt) {
   form.State.SugarPrice = Currency::cents(15);
-  queueDraws({pick(61, 80), pick(3, 4)});
+  queueDraws({drawFor(61, 80), drawFor(3, 4)});
   NoVidaDeS(form);
   EXPECT_EQ(form.State.SugarPrice, Currency::cents(10));
   EXPECT_EQ(form.Label6[1].caption(), "0,10");
 
   form.State.LemonPrice = Currency::cents(15);
-  queueDraws({pick(17, 80), pick(7, 8)});
+  queueDraws({drawFor(17, 80), drawFor(7, 8)});
   NoVidaDeS(form);
   EXPECT_EQ(form.State.LemonPrice, Currency::cents(6));
 }
@@ -127,14 +122,14 @@ TEST_F(MarketNews, APriceFallIsGuardedOnThePriceBeforeIt) {
 TEST_F(MarketNews, NoNewsAndNoDrawBeforeDayFive) {
   for (const char* day : {"0", "4", "4.9", "", "x9"}) {
     form.TiPo[16].setCaption(day);
-    queueDraws({pick(47, 80)});
+    queueDraws({drawFor(47, 80)});
     NoVidaDeS(form);
     EXPECT_EQ(random.queuedCount(), 1u) << day;
     EXPECT_EQ(form.State.DailyWage, Currency::whole(50));
     random = RandomSource::fromSeed(1);
   }
   form.TiPo[16].setCaption("120");
-  queueDraws({pick(47, 80)});
+  queueDraws({drawFor(47, 80)});
   NoVidaDeS(form);
   EXPECT_EQ(form.State.DailyWage, Currency::whole(55));
 }
@@ -150,7 +145,7 @@ TEST_F(MarketNews, DifficultyLowersTheDrawAndEveryValueBelowZeroIsTheWageRise) {
     SetUp();
     session.Settings.Difficulty = c.difficulty;
     form.State.Employees = 0;
-    queueDraws({pick(c.raw, 80)});
+    queueDraws({drawFor(c.raw, 80)});
     NoVidaDeS(form);
     EXPECT_EQ(form.State.DailyWage, Currency::whole(c.wage ? 55 : 50))
         << int(c.difficulty) << " " << c.raw;

@@ -4,7 +4,6 @@
 namespace vendoria {
 namespace {
 
-double r(int value, int n) { return (value + 0.5) / n; }
 
 class NewGame : public Form1Test {};
 
@@ -26,20 +25,20 @@ TEST_F(NewGame, DrawsPricesAndForecastThenPlaysAnEmptyFirstDay) {
     session.Settings.Difficulty = c.difficulty;
     form.TiPo[16].setCaption("0");
     form.State.RainChance = 0;
-    for (double d : {r(c.sugar, 25), r(c.water, 10), r(c.lemon, 80), r(c.snack, 30),
-                     r(c.temperature, 30)})
+    for (double d : {drawFor(c.sugar, 25), drawFor(c.water, 10), drawFor(c.lemon, 80), drawFor(c.snack, 30),
+                     drawFor(c.temperature, 30)})
       random.queue(d);
     // The empty day: temperature, rain (RainChance 0, no hit, so sunny), and on hard the
     // extra rain draw and the lowering; the snack draw; the two forecast draws.
-    random.queue(r(0, 30));
-    random.queue(r(0, 100));
+    random.queue(drawFor(0, 30));
+    random.queue(drawFor(0, 100));
     if (c.difficulty == DifficultyLevel::Hard) {
-      random.queue(r(0, 8));
-      random.queue(r(0, 30));
+      random.queue(drawFor(0, 8));
+      random.queue(drawFor(0, 30));
     }
-    random.queue(r(0, 300));
-    random.queue(r(10, 40));
-    random.queue(r(33, 98));
+    random.queue(drawFor(0, 300));
+    random.queue(drawFor(10, 40));
+    random.queue(drawFor(33, 98));
     takeLines();
     CaRReGa(form);
     EXPECT_EQ(random.queuedCount(), 0u);

@@ -7,7 +7,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-double r(int value, int n) { return (value + 0.5) / n; }
 
 class Settlement : public Form1Test {
  protected:
@@ -24,8 +23,8 @@ class Settlement : public Form1Test {
   }
   // Settles a day with the two forecast draws given.
   void settle(const DayDemand& day, int temperature = 15, int rain = 0) {
-    random.queue(r(temperature, 40));
-    random.queue(r(rain, 98));
+    random.queue(drawFor(temperature, 40));
+    random.queue(drawFor(rain, 98));
     settleDay(form, day);
     EXPECT_EQ(random.queuedCount(), 0u);
   }
@@ -138,7 +137,7 @@ TEST_F(Settlement, APrivateEventDaySellsEveryCupAtTheEventPrice) {
   s.EventCupPrice = Currency::cents(45);
   form.Check1.setVisible(true);
   form.Check1.setChecked(true);
-  for (double d : {r(5, 30), r(0, 2), r(15, 40), r(50, 98)}) random.queue(d);
+  for (double d : {drawFor(5, 30), drawFor(0, 2), drawFor(15, 40), drawFor(50, 98)}) random.queue(d);
   ProcessaTemPo(form);
   EXPECT_EQ(random.queuedCount(), 0u);
   EXPECT_EQ(form.PicOutPut.lines()[1], " Vendidos:       100 ");
@@ -155,7 +154,7 @@ TEST_F(Settlement, ASnackPriceThatIsNotANumberSellsNoSnacksAndTakesNothing) {
   s.SnackStock = 50;
   form.Text2.setText("muito");
   // Sunny at 42 percent: 41 cups sold at 0,50 (0.42 in single precision is a hair short).
-  for (double d : {r(5, 30), r(0, 100), r(100, 300), r(15, 40), r(50, 98)}) random.queue(d);
+  for (double d : {drawFor(5, 30), drawFor(0, 100), drawFor(100, 300), drawFor(15, 40), drawFor(50, 98)}) random.queue(d);
   ProcessaTemPo(form);
   EXPECT_EQ(random.queuedCount(), 0u);
   EXPECT_EQ(form.PicOutPut.lines()[4], " Sg Vend.:    0 ");
