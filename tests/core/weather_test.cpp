@@ -6,8 +6,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The uniform value that makes the draw Int(n × r) come out as `value`.
-
 // A sentinel queued after the draws a day should make: it must still be waiting afterwards.
 constexpr double kSentinel = 0.999;
 
