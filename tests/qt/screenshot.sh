@@ -33,7 +33,8 @@ done
 
 mkdir -p "$out"
 DISPLAY=":$display" QT_QPA_PLATFORM=xcb VENDORIA_SCREENSHOTS="$out" \
-  "$tests" --gtest_filter='Screenshot.*' --gtest_brief=0
-for f in main-window.png main-window-day.png; do
+  "$tests" --gtest_filter='Screenshot.*:DialogScreenshot.*' --gtest_brief=0
+for f in main-window.png main-window-day.png setup-dialog.png name-entry.png high-scores.png \
+         about.png; do
   [ -s "$out/$f" ] || { echo "missing screenshot $out/$f"; exit 1; }
 done

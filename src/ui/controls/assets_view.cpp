@@ -23,7 +23,7 @@ QString fromView(std::string_view text) {
 }
 
 // Which asset draws the picture of each picture source of the windows.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kPictures{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kPictures{{
     {"Fig1", "sugar"},
     {"Fig2", "lemons"},
     {"Fig3", "water"},
@@ -40,6 +40,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kPicture
     {"Image6(2)", "cloudy"},
     {"Image6(3)", "fog"},
     {"Image6(4)", "storm"},
+    {"frmAbout.Icon", "page"},
 }};
 
 }  // namespace

@@ -45,13 +45,14 @@ void FrameView::paintEvent(QPaintEvent*) {
 }
 
 LineView::LineView(const QString& name, int x1, int y1, int x2, int y2, const QColor& color,
-                   QWidget* parent)
-    : QWidget(parent), color_(color) {
+                   QWidget* parent, int width)
+    : QWidget(parent), color_(color), width_(width) {
   setObjectName(name);
   const QPoint a(twipsToPixels(x1), twipsToPixels(y1));
   const QPoint b(twipsToPixels(x2), twipsToPixels(y2));
-  const QRect bounds(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                     QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+  const QRect bounds = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                             QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+                           .adjusted(-(width - 1) / 2, -(width - 1) / 2, width / 2, width / 2);
   setGeometry(bounds);
   from_ = a - bounds.topLeft();
   to_ = b - bounds.topLeft();
@@ -61,7 +62,7 @@ LineView::LineView(const QString& name, int x1, int y1, int x2, int y2, const QC
 
 void LineView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(QPen(color_, 1));
+  painter.setPen(QPen(color_, width_));
   painter.drawLine(from_, to_);
 }
 

@@ -28,11 +28,12 @@ class FrameView : public QWidget {
   QFont captionFont_;
 };
 
-// A straight line of one pixel from (x1, y1) to (x2, y2), in twips of its parent.
+// A straight line from (x1, y1) to (x2, y2), in twips of its parent, `width` pixels wide
+// (centred on its course).
 class LineView : public QWidget {
  public:
   LineView(const QString& name, int x1, int y1, int x2, int y2, const QColor& color,
-           QWidget* parent);
+           QWidget* parent, int width = 1);
 
   QColor color() const { return color_; }
 
@@ -43,6 +44,7 @@ class LineView : public QWidget {
   QPoint from_;
   QPoint to_;
   QColor color_;
+  int width_;
 };
 
 }  // namespace vendoria
