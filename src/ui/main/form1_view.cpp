@@ -39,6 +39,11 @@ Form1View::Form1View(Form1& form, QWidget* parent) : QWidget(parent), form_(form
   buildFrames();
   buildControls();
   setTabOrder();
+  // A press on a supply picture or on "+" holds until its release.
+  std::map<QWidget*, Control*> holds;
+  for (std::string_view name : {"Fig1", "Fig2", "Fig3", "Fig4", "Command9"})
+    holds.emplace(widgetFor(name), form_.find(name));
+  input_ = std::make_unique<Form1InputView>(form_, *this, std::move(holds));
   wireTimer();
 
   form_.setObserver([this] { refreshWindow(); });
@@ -100,7 +105,11 @@ void Form1View::setTabOrder() {
 void Form1View::wireTimer() {
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(form_.Timer1.intervalMs());
+  // A tick that opened a message box is not entered again while the box is open: the form's
+  // tick drops the ticks that arrive meanwhile, and a timer never queues up missed ticks.
   connect(&timer_, &QTimer::timeout, this, [this] {
+    if (input_->ended()) return;
+    input_->beforeTick();
     if (form_.Timer1.enabled() && form_.Timer1.onTick) form_.Timer1.onTick();
   });
   form_.Timer1.setObserver([this] { refreshTimer(); });
@@ -116,6 +125,7 @@ void Form1View::refreshTimer() {
 
 void Form1View::refreshWindow() {
   setWindowTitle(QString::fromStdString(form_.caption()));
+  if (input_) input_->mirrorPlace();
 }
 
 }  // namespace vendoria

@@ -2,11 +2,14 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "ui/main/form1.h"
+#include "ui/main/form1_input_view.h"
 
 namespace vendoria {
 
@@ -26,6 +29,8 @@ class Form1View : public QWidget {
   QWidget* widgetFor(std::string_view name) const;
   // Runs Timer1's tick every 10 ms while Timer1 is enabled.
   QTimer& timer() { return timer_; }
+  // Once `ended` says the program has ended, no input, tick or close reaches the form.
+  void setEnded(std::function<bool()> ended) { input_->setEnded(std::move(ended)); }
 
  private:
   void buildFrames();
@@ -38,6 +43,7 @@ class Form1View : public QWidget {
   Form1& form_;
   std::map<std::string, QWidget*, std::less<>> widgets_;
   QTimer timer_;
+  std::unique_ptr<Form1InputView> input_;
 };
 
 }  // namespace vendoria

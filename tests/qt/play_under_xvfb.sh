@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# Plays the real program as a person would, under a virtual X server and window manager of its
+# own, in a scratch home and working folder, and leaves screenshots for a person to look at.
+#   play_under_xvfb.sh VENDORIA_BINARY OUTPUT_FOLDER
+set -euo pipefail
+program="$1"
+out="$2"
+
+for tool in Xvfb xdotool openbox import xwininfo; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$tool is not installed; the game was not played"
+    exit 77
+  fi
+done
+
+scratch="$(mktemp -d)"
+xvfb="" wm="" game=""
+cleanup() {
+  for pid in $game $wm $xvfb; do kill "$pid" 2>/dev/null || true; done
+  for pid in $game $wm $xvfb; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# The first display number with neither a lock file nor a socket.
+display=""
+for n in $(seq 200 299); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+    display=$n
+    break
+  fi
+done
+[ -n "$display" ] || { echo "no free X display number"; exit 1; }
+
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 1 100); do
+  [ -S "/tmp/.X11-unix/X$display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start"; exit 1; }
+  sleep 0.1
+done
+[ -S "/tmp/.X11-unix/X$display" ] || { echo "Xvfb did not open display :$display"; exit 1; }
+
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$scratch/work" "$out"
+rm -f "$out"/play-*.png
+chmod 700 "$XDG_RUNTIME_DIR"
+openbox >"$scratch/openbox.log" 2>&1 &
+wm=$!
+sleep 1
+
+fail() {
+  echo "FAIL: $*"
+  import -window root "$out/play-failure.png" 2>/dev/null || true
+  echo "screen at the failure: $out/play-failure.png"
+  exit 1
+}
+
+# The visible windows of the game whose title matches $1.
+windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname '^vendoria$' 2>/dev/null); do
+    if xdotool getwindowname "$id" 2>/dev/null | grep -Eq -- "$1"; then echo "$id"; fi
+  done
+}
+# Waits for one such window and prints its id.
+await() {
+  for _ in $(seq 1 100); do
+    local id
+    id="$(windows "$1" | head -n 1)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# The game's windows other than the main window (dialogs and boxes).
+others() { windows '.*' | grep -vx "$main" || true; }
+shot() {
+  sleep 0.3
+  import -window root "$out/$1"
+  echo "screenshot: $out/$1"
+}
+
+main_title='^Vendoria(\. Placar| by)'
+# A message box of the day (an offer, a warning) is answered with Esc: OK, or No where it asks.
+boxes=0
+answer_boxes() {
+  sleep 0.3
+  while true; do
+    local box
+    box="$(windows '^Vendoria$' | head -n 1)"
+    [ -z "$box" ] && return 0
+    boxes=$((boxes + 1))
+    [ "$boxes" -le 10 ] || fail "a message box does not close"
+    [ "$boxes" -le 3 ] && shot "play-box-$boxes.png"
+    xdotool windowactivate --sync "$box" key Escape
+    sleep 0.3
+  done
+}
+# Clicks the main window's client area at x, y (device-independent pixels, 15 twips each).
+click() { xdotool mousemove --window "$main" "$1" "$2" click "${3:-1}"; sleep 0.1; }
+title() { xdotool getwindowname "$main"; }
+
+cd "$scratch/work"
+"$program" >"$scratch/game.log" 2>&1 &
+game=$!
+
+setup="$(await '.*')" || fail "the setup dialog did not appear"
+shot play-setup-dialog.png
+# Enter at once: 60 days, easy.
+xdotool windowactivate --sync "$setup" key Return
+main="$(await "$main_title")" || fail "the main window did not appear after the setup dialog"
+sleep 0.5
+[ -z "$(others)" ] || fail "the setup dialog is still open"
+shot play-main-window.png
+
+# Right after the start the focus is on "+": Enter makes a batch, refused for want of sugar.
+xdotool key Return
+box="$(await '^Vendoria$')" || fail "Enter on the new main window made no batch"
+shot play-box-enter-on-plus.png
+xdotool windowactivate --sync "$box" key Escape
+sleep 0.3
+[ -z "$(others)" ] || fail "the box of the refused batch did not close"
+
+# A box opens while the mouse holds the sugar picture: keypad plus held without water stops
+# at a box, both buttons are let go while it is open, and the picture's hold still ends.
+sugar() {
+  import -window "$main" -crop 57x18+42+32 +repage "$scratch/sugar.png"
+  md5sum <"$scratch/sugar.png"
+}
+xdotool mousemove --window "$main" 22 48 mousedown 3
+sleep 0.2
+xdotool keydown KP_Add
+box="$(await '^Vendoria$')" || fail "no box for a held batch without water"
+shot play-box-held-batch.png
+xdotool keyup KP_Add mouseup 3
+sleep 0.2
+xdotool windowactivate --sync "$box" key Escape
+sleep 0.3
+[ -z "$(others)" ] || fail "the box of the held batch did not close"
+bought="$(sugar)"
+sleep 0.5
+[ "$(sugar)" = "$bought" ] || fail "sugar is still bought after the mouse button was let go"
+
+# Supplies: sugar and snacks, lemons and water by the portion, then a held picture.
+click 182 43
+for _ in 1 2 3 4 5; do click 182 83; done
+for _ in 1 2 3 4 5 6; do click 182 122; done
+click 182 161
+xdotool mousemove --window "$main" 22 48 mousedown 3
+sleep 0.4
+xdotool mouseup 3
+answer_boxes
+# A batch of cups, then a cup price typed into its field.
+click 361 249
+answer_boxes
+click 276 271
+xdotool key ctrl+a type "1,1"
+shot play-after-buying.png
+# Tab twice puts the focus on "Vá em frente..."; g plays a day whatever has the focus.
+xdotool key Tab Tab
+for _ in 1 2 3; do
+  xdotool key g
+  answer_boxes
+done
+click 313 327
+answer_boxes
+shot play-after-days.png
+case "$(title)" in
+  "Vendoria. Placar: "*) ;;
+  *) fail "the title shows no score after four days: $(title)" ;;
+esac
+
+# The high-score table and the About dialog, each closed with its own button by Enter.
+click 138 330
+sleep 0.5
+[ -n "$(others)" ] || fail "Placar opened no window"
+shot play-high-scores.png
+xdotool key Return
+sleep 0.5
+[ -z "$(others)" ] || fail "the high-score table did not close"
+click 83 330
+sleep 0.5
+[ -n "$(others)" ] || fail "Sobre opened no window"
+shot play-about.png
+xdotool key Return
+sleep 0.5
+[ -z "$(others)" ] || fail "the About dialog did not close"
+
+# The window's close button (Alt+F4 of the window manager): the place is stored, the game ends.
+xdotool windowactivate --sync "$main" key alt+F4
+for _ in $(seq 1 50); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$game" 2>/dev/null; then fail "the game did not end when its window was closed"; fi
+status=0
+wait "$game" || status=$?
+game=""
+[ "$status" -eq 0 ] || { cat "$scratch/game.log"; fail "the game exited with $status"; }
+if grep -E "runtime error|AddressSanitizer" "$scratch/game.log"; then
+  fail "the sanitizers found a fault while the game ran"
+fi
+
+settings="$XDG_CONFIG_HOME/Tavrenko/Vendoria.conf"
+[ -f "$settings" ] || fail "no settings file at $settings"
+top="$(sed -n 's/^Top=//p' "$settings")"
+left="$(sed -n 's/^Left=//p' "$settings")"
+echo "stored place: Top=$top Left=$left"
+# No place was stored before: the window opened at left 2490, top 390 and stayed there.
+[ "$top" = "390" ] && [ "$left" = "2490" ] || fail "stored place Top=$top Left=$left"
+[ -s "$scratch/work/Lemons.dat" ] || fail "no high-score file in the working folder"
+echo "played: setup, Enter on +, a release during a box, supplies, a held picture, a batch,"
+echo "a price, four days, Placar, Sobre, close"
