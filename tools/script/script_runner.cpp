@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "platform/transcript_text.h"
+#include "script_text.h"
 #include "ui/controls/report_area.h"
 #include "ui/controls/text_box.h"
 
@@ -35,53 +36,6 @@ std::optional<T> number(std::string_view word) {
   const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
   if (result.ec != std::errc() || result.ptr != word.data() + word.size()) return std::nullopt;
   return value;
-}
-
-std::string currencyText(Currency amount) {
-  const std::int64_t ticks = amount.ticks();
-  const unsigned long long magnitude =
-      ticks < 0 ? 0ULL - static_cast<unsigned long long>(ticks) : static_cast<unsigned long long>(ticks);
-  std::string fraction = std::to_string(magnitude % 10000);
-  fraction.insert(0, 4 - fraction.size(), '0');
-  return (ticks < 0 ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction;
-}
-
-std::string floatText(float value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
-// Cuts a UTF-8 text after `most` characters (0: no limit).
-std::string limitCharacters(const std::string& text, int most) {
-  if (most <= 0) return text;
-  int count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == most) return text.substr(0, i);
-  }
-  return text;
-}
-
-std::string describe(const Control& control) {
-  std::string text;
-  if (auto* report = dynamic_cast<const ReportArea*>(&control)) {
-    (void)report;
-  } else if (auto* box = dynamic_cast<const TextBox*>(&control)) {
-    text = box->text();
-  } else if (auto* image = dynamic_cast<const Image*>(&control)) {
-    text = image->picture();
-  } else if (auto* captioned = dynamic_cast<const Captioned*>(&control)) {
-    text = captioned->caption();
-  }
-  std::string line = control.name() + " = " + quoted(text);
-  if (!control.visible()) line += " hidden";
-  if (!control.enabled()) line += " disabled";
-  if (auto* check = dynamic_cast<const CheckBox*>(&control); check && check->checked()) line += " checked";
-  if (auto* option = dynamic_cast<const OptionButton*>(&control); option && option->selected())
-    line += " checked";
-  if (auto* link = dynamic_cast<const Link*>(&control); link && link->underlined())
-    line += " underlined";
-  return line;
 }
 
 }  // namespace
@@ -301,101 +255,6 @@ void ScriptRunner::execute(std::string_view command, std::string_view args) {
 void ScriptRunner::startProgram() {
   program_ = std::make_unique<Program>(platform_, random_, locale_);
   program_->start();
-}
-
-void ScriptRunner::driveDialog(Dialog& dialog) {
-  const auto click = [&](std::string_view name) {
-    if (Control* c = dialog.find(name)) c->click();
-  };
-  const std::string& name = dialog.name();
-  if (name == "Form3") {
-    click(setupDays_ == 60 ? "Option1" : setupDays_ == 90 ? "Option2" : "Option3");
-    if (setupLevel_ != "sandbox") click(setupLevel_ == "hard" ? "Option5" : "Option4");
-    for (int i = 0; i < setupAddressClicks_; ++i) click("Label3");
-    click("Command1");
-  } else if (name == "MarcaDor") {
-    if (!names_.empty()) {
-      if (auto* box = dynamic_cast<TextBox*>(dialog.find("Text1")))
-        box->setText(limitCharacters(names_.front(), box->maxLength()));
-      names_.pop_front();
-    }
-    click("Command1");
-  } else if (name == "Form2") {
-    for (int i = 1; i <= 5; ++i) {
-      show(dialog, "Label4(" + std::to_string(i) + ")", "Form2.");
-      show(dialog, "Label6(" + std::to_string(i) + ")", "Form2.");
-    }
-    click("Command1");
-  } else if (name == "frmAbout") {
-    show(dialog, "lblApp", "frmAbout.");
-    if (auto* about = dynamic_cast<frmAbout*>(&dialog)) driveAbout(*about);
-    click("cmdOK");
-  }
-}
-
-void ScriptRunner::driveAbout(frmAbout& about) {
-  auto actions = std::move(aboutActions_);
-  aboutActions_.clear();
-  for (const auto& [action, target] : actions) {
-    if (about.closed()) break;
-    Control* over = about.find(target);
-    if (!over) continue;
-    say("about " + action + " " + target);
-    if (action == "move") about.mouseMove(*over);
-    else over->click();
-    for (int i = about.lblWeb.first(); i <= about.lblWeb.last(); ++i)
-      say("frmAbout." + describe(about.lblWeb[i]));
-  }
-}
-
-void ScriptRunner::show(Form& form, std::string_view name, const std::string& prefix) {
-  Control* found = form.find(name);
-  if (!found) throw Failure{"no control " + std::string(name)};
-  if (auto* report = dynamic_cast<ReportArea*>(found)) {
-    int i = 0;
-    for (const auto& line : report->lines())
-      say(prefix + found->name() + "(" + std::to_string(++i) + ") = " + quoted(line));
-    return;
-  }
-  say(prefix + describe(*found));
-}
-
-void ScriptRunner::printState() {
-  auto& main = form();
-  const StandState& s = main.State;
-  const auto field = [&](const char* name, const std::string& value) { say(std::string(name) + " = " + value); };
-  field("SugarPrice", currencyText(s.SugarPrice));
-  field("LemonPrice", currencyText(s.LemonPrice));
-  field("WaterPrice", currencyText(s.WaterPrice));
-  field("SnackPrice", currencyText(s.SnackPrice));
-  field("DailyWage", currencyText(s.DailyWage));
-  field("SugarStock", floatText(s.SugarStock));
-  field("LemonStock", floatText(s.LemonStock));
-  field("WaterStock", floatText(s.WaterStock));
-  field("SnackStock", std::to_string(s.SnackStock));
-  field("Cash", currencyText(s.Cash));
-  field("TemperatureForecast", std::to_string(s.TemperatureForecast));
-  field("RainChance", std::to_string(s.RainChance));
-  field("Employees", std::to_string(s.Employees));
-  field("CupsMade", std::to_string(s.CupsMade));
-  field("HoldBuySugar", std::to_string(s.HoldBuySugar));
-  field("HoldBuyLemon", std::to_string(s.HoldBuyLemon));
-  field("HoldBuyWater", std::to_string(s.HoldBuyWater));
-  field("HoldBuySnacks", std::to_string(s.HoldBuySnacks));
-  field("HoldProduce", std::to_string(s.HoldProduce));
-  field("SugarShortageDays", std::to_string(s.SugarShortageDays));
-  field("LemonShortageDays", std::to_string(s.LemonShortageDays));
-  field("WaterShortageDays", std::to_string(s.WaterShortageDays));
-  field("SnackShortageDays", std::to_string(s.SnackShortageDays));
-  field("EventCupPrice", currencyText(s.EventCupPrice));
-  const Session& session = program_->session;
-  field("Score", std::to_string(session.Score));
-  field("PeriodDays", std::to_string(session.Settings.PeriodDays));
-  field("Difficulty", std::to_string(session.Settings.Difficulty));
-  for (int i = 0; i < 5; ++i) {
-    const auto& entry = session.HighScores[static_cast<std::size_t>(i)];
-    say("HighScores(" + std::to_string(i + 1) + ") = " + quoted(entry.Name) + " " + std::to_string(entry.Score));
-  }
 }
 
 }  // namespace vendoria
