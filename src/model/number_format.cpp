@@ -15,7 +15,7 @@ using detail::fromFloating;
 using detail::fromTicks;
 using detail::roundTo;
 
-struct PatternSpec {
+struct Picture {
   std::string prefix, suffix;
   int minInteger = 0;
   bool grouping = false;
@@ -24,33 +24,33 @@ struct PatternSpec {
   int maxFraction = 0;
 };
 
-PatternSpec parsePattern(std::string_view pattern) {
-  PatternSpec spec;
+Picture parsePattern(std::string_view pattern) {
+  Picture picture;
   bool seenDigit = false;
   bool afterPoint = false;
   for (const char c : pattern) {
     const bool placeholder = c == '#' || c == '0';
     if (placeholder || (c == ',' && !afterPoint) || (c == '.' && !afterPoint)) {
-      if (!spec.suffix.empty()) {  // a placeholder after literal text: keep it literal
-        spec.suffix.push_back(c);
+      if (!picture.suffix.empty()) {  // a placeholder after literal text: keep it literal
+        picture.suffix.push_back(c);
         continue;
       }
       seenDigit = seenDigit || placeholder;
       if (c == '.') {
-        spec.point = afterPoint = true;
+        picture.point = afterPoint = true;
       } else if (c == ',') {
-        spec.grouping = true;
+        picture.grouping = true;
       } else if (afterPoint) {
-        ++spec.maxFraction;
-        if (c == '0') spec.minFraction = spec.maxFraction;
+        ++picture.maxFraction;
+        if (c == '0') picture.minFraction = picture.maxFraction;
       } else if (c == '0') {
-        ++spec.minInteger;
+        ++picture.minInteger;
       }
     } else {
-      (seenDigit || spec.point ? spec.suffix : spec.prefix).push_back(c);
+      (seenDigit || picture.point ? picture.suffix : picture.prefix).push_back(c);
     }
   }
-  return spec;
+  return picture;
 }
 
 std::string group(const std::string& integer, const std::string& separator) {
@@ -64,33 +64,33 @@ std::string group(const std::string& integer, const std::string& separator) {
 }
 
 // The digits of a rounded decimal laid out by a pattern, without its sign.
-std::string layOut(const Decimal& d, const PatternSpec& spec, const LocaleFacts& locale) {
+std::string layOut(const Decimal& d, const Picture& picture, const LocaleFacts& locale) {
   std::string integer = d.digits.substr(0, d.digits.size() - static_cast<std::size_t>(d.fraction));
   std::string fraction = d.digits.substr(integer.size());
   if (integer == "0" || integer.empty()) integer.clear();
-  if (static_cast<int>(integer.size()) < spec.minInteger)
-    integer.insert(0, static_cast<std::size_t>(spec.minInteger) - integer.size(), '0');
-  while (static_cast<int>(fraction.size()) > spec.minFraction && fraction.back() == '0')
+  if (static_cast<int>(integer.size()) < picture.minInteger)
+    integer.insert(0, static_cast<std::size_t>(picture.minInteger) - integer.size(), '0');
+  while (static_cast<int>(fraction.size()) > picture.minFraction && fraction.back() == '0')
     fraction.pop_back();
-  std::string out = spec.prefix + (spec.grouping ? group(integer, locale.groupSeparator) : integer);
-  if (spec.point) out += locale.decimalSeparator + fraction;
-  return out + spec.suffix;
+  std::string out = picture.prefix + (picture.grouping ? group(integer, locale.groupSeparator) : integer);
+  if (picture.point) out += locale.decimalSeparator + fraction;
+  return out + picture.suffix;
 }
 
 std::string format(const Decimal& value, std::string_view pattern, const LocaleFacts& locale) {
-  const PatternSpec spec = parsePattern(pattern);
-  const Decimal rounded = roundTo(value, spec.maxFraction);
-  return (rounded.negative ? "-" : "") + layOut(rounded, spec, locale);
+  const Picture picture = parsePattern(pattern);
+  const Decimal rounded = roundTo(value, picture.maxFraction);
+  return (rounded.negative ? "-" : "") + layOut(rounded, picture, locale);
 }
 
 std::string currencyText(const Decimal& value, const LocaleFacts& locale) {
-  PatternSpec spec;
-  spec.minInteger = 1;
-  spec.grouping = true;
-  spec.point = locale.currencyDecimals > 0;
-  spec.minFraction = spec.maxFraction = locale.currencyDecimals;
-  const Decimal rounded = roundTo(value, spec.maxFraction);
-  const std::string digits = layOut(rounded, spec, locale);
+  Picture picture;
+  picture.minInteger = 1;
+  picture.grouping = true;
+  picture.point = locale.currencyDecimals > 0;
+  picture.minFraction = picture.maxFraction = locale.currencyDecimals;
+  const Decimal rounded = roundTo(value, picture.maxFraction);
+  const std::string digits = layOut(rounded, picture, locale);
   return rounded.negative
              ? locale.currencyNegativePrefix + digits + locale.currencyNegativeSuffix
              : locale.currencyPositivePrefix + digits + locale.currencyPositiveSuffix;
