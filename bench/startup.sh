@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Start-up time of the game against an empty Qt window: from launch until the first window is
+# visible on a virtual X server, the median of several runs each.
+#   bench/startup.sh [BUILD_FOLDER] [RUNS]      (default build/bench, 10 runs)
+set -euo pipefail
+build="${1:-build/bench}"
+runs="${2:-10}"
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "needs Xvfb and xdotool"; exit 1; }
+
+display=""
+for n in $(seq 150 199); do
+  [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] && { display=$n; break; }
+done
+work=$(mktemp -d)
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+sleep 1
+export DISPLAY=":$display" HOME="$work" XDG_CONFIG_HOME="$work/config"
+
+# Milliseconds from launch until a window of the process is visible.
+time_to_window() {
+  local start end pid
+  start=$(date +%s%N)
+  (cd "$work" && exec "$1") >/dev/null 2>&1 &
+  pid=$!
+  xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+  end=$(date +%s%N)
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  echo $(((end - start) / 1000000))
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
+
+for program in "$build/bench/empty_window" "$build/src/app/vendoria"; do
+  ms=$(for _ in $(seq "$runs"); do time_to_window "$(realpath "$program")"; done | median)
+  echo "$(basename "$program"): first window after ${ms} ms (median of $runs)"
+done
