@@ -2,8 +2,8 @@
 
 #include <QSvgRenderer>
 
-#include "ui/controls/assets_view.h"
-#include "ui/controls/cursors_view.h"
+#include "ui/widgets/assets_view.h"
+#include "ui/widgets/cursors_view.h"
 
 namespace vendoria {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "platform/scripted_platform.h"
 #include "qt/dialog_view_fixture.h"
-#include "ui/controls/frame_view.h"
-#include "ui/controls/shape_view.h"
+#include "ui/widgets/frame_view.h"
+#include "ui/widgets/shape_view.h"
 #include "ui/dialogs/form3_view.h"
 
 namespace vendoria {

@@ -5,8 +5,8 @@
 
 #include "platform/scripted_platform.h"
 #include "qt/dialog_view_fixture.h"
-#include "ui/controls/image_view.h"
-#include "ui/controls/look_view.h"
+#include "ui/widgets/image_view.h"
+#include "ui/widgets/look_view.h"
 #include "ui/dialogs/frm_about_view.h"
 
 namespace vendoria {

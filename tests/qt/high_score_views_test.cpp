@@ -9,8 +9,8 @@
 #include "model/high_scores.h"
 #include "platform/scripted_platform.h"
 #include "qt/dialog_view_fixture.h"
-#include "ui/controls/frame_view.h"
-#include "ui/controls/look_view.h"
+#include "ui/widgets/frame_view.h"
+#include "ui/widgets/look_view.h"
 #include "ui/dialogs/form2_view.h"
 #include "ui/dialogs/marcador_view.h"
 

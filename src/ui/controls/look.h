@@ -86,9 +86,9 @@ struct Look {
     look.autoSize = true;
     return look;
   }
-  constexpr Look inFont(FontSpec spec) const {
+  constexpr Look inFont(FontSpec wanted) const {
     Look look = *this;
-    look.font = spec;
+    look.font = wanted;
     return look;
   }
   constexpr Look withPointer(std::string_view asset) const {

@@ -10,10 +10,10 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "ui/controls/assets_view.h"
-#include "ui/controls/control_view.h"
-#include "ui/controls/fonts_view.h"
-#include "ui/controls/look_view.h"
+#include "ui/widgets/assets_view.h"
+#include "ui/widgets/control_view.h"
+#include "ui/widgets/fonts_view.h"
+#include "ui/widgets/look_view.h"
 
 namespace vendoria {
 

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <string>
 
-#include "ui/controls/frame_view.h"
-#include "ui/controls/look_view.h"
+#include "ui/widgets/frame_view.h"
+#include "ui/widgets/look_view.h"
 
 namespace vendoria {
 

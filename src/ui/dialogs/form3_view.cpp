@@ -2,11 +2,11 @@
 
 #include <QPushButton>
 
-#include "ui/controls/frame_view.h"
-#include "ui/controls/label_view.h"
-#include "ui/controls/look_view.h"
-#include "ui/controls/option_button_view.h"
-#include "ui/controls/shape_view.h"
+#include "ui/widgets/frame_view.h"
+#include "ui/widgets/label_view.h"
+#include "ui/widgets/look_view.h"
+#include "ui/widgets/option_button_view.h"
+#include "ui/widgets/shape_view.h"
 
 namespace vendoria {
 

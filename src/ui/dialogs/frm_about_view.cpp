@@ -4,11 +4,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "ui/controls/assets_view.h"
-#include "ui/controls/frame_view.h"
-#include "ui/controls/link_view.h"
-#include "ui/controls/look_view.h"
-#include "ui/controls/shape_view.h"
+#include "ui/widgets/assets_view.h"
+#include "ui/widgets/frame_view.h"
+#include "ui/widgets/link_view.h"
+#include "ui/widgets/look_view.h"
+#include "ui/widgets/shape_view.h"
 
 namespace vendoria {
 

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "ui/controls/look_view.h"
+#include "ui/widgets/look_view.h"
 
 namespace vendoria {
 

@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/controls/look_view.h"
-#include "ui/controls/mouse_view.h"
+#include "ui/widgets/look_view.h"
+#include "ui/widgets/mouse_view.h"
 
 namespace vendoria {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "ui/controls/assets_view.h"
-#include "ui/controls/control_view.h"
-#include "ui/controls/fonts_view.h"
-#include "ui/controls/frame_view.h"
-#include "ui/controls/look_view.h"
+#include "ui/widgets/assets_view.h"
+#include "ui/widgets/control_view.h"
+#include "ui/widgets/fonts_view.h"
+#include "ui/widgets/frame_view.h"
+#include "ui/widgets/look_view.h"
 #include "ui/main/form1_layout.h"
 
 namespace vendoria {

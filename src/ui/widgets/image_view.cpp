@@ -1,11 +1,11 @@
-#include "ui/controls/image_view.h"
+#include "ui/widgets/image_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/controls/assets_view.h"
-#include "ui/controls/look_view.h"
-#include "ui/controls/mouse_view.h"
+#include "ui/widgets/assets_view.h"
+#include "ui/widgets/look_view.h"
+#include "ui/widgets/mouse_view.h"
 
 namespace vendoria {
 

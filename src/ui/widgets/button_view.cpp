@@ -1,10 +1,10 @@
-#include "ui/controls/button_view.h"
+#include "ui/widgets/button_view.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "ui/controls/look_view.h"
-#include "ui/controls/mouse_view.h"
+#include "ui/widgets/look_view.h"
+#include "ui/widgets/mouse_view.h"
 
 namespace vendoria {
 

@@ -1,8 +1,8 @@
-#include "ui/controls/shape_view.h"
+#include "ui/widgets/shape_view.h"
 
 #include <QPainter>
 
-#include "ui/controls/look_view.h"
+#include "ui/widgets/look_view.h"
 
 namespace vendoria {
 

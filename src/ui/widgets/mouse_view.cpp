@@ -1,4 +1,4 @@
-#include "ui/controls/mouse_view.h"
+#include "ui/widgets/mouse_view.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,11 +1,11 @@
-#include "ui/controls/frame_view.h"
+#include "ui/widgets/frame_view.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/controls/fonts_view.h"
-#include "ui/controls/look_view.h"
+#include "ui/widgets/fonts_view.h"
+#include "ui/widgets/look_view.h"
 
 namespace vendoria {
 

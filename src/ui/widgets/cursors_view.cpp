@@ -1,4 +1,4 @@
-#include "ui/controls/cursors_view.h"
+#include "ui/widgets/cursors_view.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
-#include "ui/controls/assets_view.h"
+#include "ui/widgets/assets_view.h"
 
 namespace vendoria {
 

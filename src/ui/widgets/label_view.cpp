@@ -1,12 +1,12 @@
-#include "ui/controls/label_view.h"
+#include "ui/widgets/label_view.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
-#include "ui/controls/look_view.h"
-#include "ui/controls/mouse_view.h"
+#include "ui/widgets/look_view.h"
+#include "ui/widgets/mouse_view.h"
 
 namespace vendoria {
 

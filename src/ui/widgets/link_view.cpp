@@ -1,4 +1,4 @@
-#include "ui/controls/link_view.h"
+#include "ui/widgets/link_view.h"
 
 namespace vendoria {
 

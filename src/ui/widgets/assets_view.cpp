@@ -1,4 +1,4 @@
-#include "ui/controls/assets_view.h"
+#include "ui/widgets/assets_view.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "ui/controls/check_box_view.h"
+#include "ui/widgets/check_box_view.h"
 
 #include <QSignalBlocker>
 
-#include "ui/controls/look_view.h"
+#include "ui/widgets/look_view.h"
 
 namespace vendoria {
 

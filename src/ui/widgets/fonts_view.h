@@ -18,6 +18,6 @@ QString substituteFamily(std::string_view family);
 // proportion with the controls whatever dpi the screen reports.
 int fontPixelSize(double points);
 
-QFont toQFont(const FontSpec& spec);
+QFont toQFont(const FontSpec& wanted);
 
 }  // namespace vendoria

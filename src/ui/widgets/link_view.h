@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/label_view.h"
+#include "ui/widgets/label_view.h"
 #include "ui/controls/link.h"
 
 namespace vendoria {

@@ -1,8 +1,8 @@
-#include "ui/controls/report_area_view.h"
+#include "ui/widgets/report_area_view.h"
 
 #include <QPainter>
 
-#include "ui/controls/look_view.h"
+#include "ui/widgets/look_view.h"
 
 namespace vendoria {
 

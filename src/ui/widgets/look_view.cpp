@@ -1,11 +1,11 @@
-#include "ui/controls/look_view.h"
+#include "ui/widgets/look_view.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGlobal>
 
-#include "ui/controls/cursors_view.h"
-#include "ui/controls/fonts_view.h"
+#include "ui/widgets/cursors_view.h"
+#include "ui/widgets/fonts_view.h"
 
 namespace vendoria {
 

@@ -1,4 +1,4 @@
-#include "ui/controls/fonts_view.h"
+#include "ui/widgets/fonts_view.h"
 
 #include <QtGlobal>
 #include <array>
@@ -23,10 +23,10 @@ int fontPixelSize(double points) {
   return qRound(points * 96.0 / 72.0);
 }
 
-QFont toQFont(const FontSpec& spec) {
-  QFont font(substituteFamily(spec.family));
-  font.setPixelSize(fontPixelSize(spec.points));
-  font.setBold(spec.bold);
+QFont toQFont(const FontSpec& wanted) {
+  QFont font(substituteFamily(wanted.family));
+  font.setPixelSize(fontPixelSize(wanted.points));
+  font.setBold(wanted.bold);
   // The stand-ins are scalable faces; hinting keeps the small sizes sharp as the originals were.
   font.setHintingPreference(QFont::PreferFullHinting);
   return font;

@@ -1,13 +1,13 @@
-#include "ui/controls/control_view.h"
+#include "ui/widgets/control_view.h"
 
 #include <stdexcept>
 
-#include "ui/controls/button_view.h"
-#include "ui/controls/check_box_view.h"
-#include "ui/controls/image_view.h"
-#include "ui/controls/label_view.h"
-#include "ui/controls/report_area_view.h"
-#include "ui/controls/text_box_view.h"
+#include "ui/widgets/button_view.h"
+#include "ui/widgets/check_box_view.h"
+#include "ui/widgets/image_view.h"
+#include "ui/widgets/label_view.h"
+#include "ui/widgets/report_area_view.h"
+#include "ui/widgets/text_box_view.h"
 
 namespace vendoria {
 
