@@ -4,21 +4,16 @@
 # Starts a virtual X server, confirms the setup dialog with Enter, lets the main window settle,
 # then reads the process's CPU time over the given seconds (default 10).
 set -euo pipefail
+. "$(dirname "$0")/../tests/xvfb.sh"
 binary="${1:-build/default/src/app/vendoria}"
 seconds="${2:-10}"
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "needs Xvfb and xdotool"; exit 1; }
 
-display=""
-for n in $(seq 150 199); do
-  [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] && { display=$n; break; }
-done
 work=$(mktemp -d)
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$game" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-sleep 1
+trap 'kill "${game:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+start_xvfb 150 199
 
-export DISPLAY=":$display" HOME="$work" XDG_CONFIG_HOME="$work/config"
+export HOME="$work" XDG_CONFIG_HOME="$work/config"
 (cd "$work" && exec "$OLDPWD/$binary") >/dev/null 2>&1 &
 game=$!
 sleep 2

@@ -3,20 +3,15 @@
 # visible on a virtual X server, the median of several runs each.
 #   bench/startup.sh [BUILD_FOLDER] [RUNS]      (default build/bench, 10 runs)
 set -euo pipefail
+. "$(dirname "$0")/../tests/xvfb.sh"
 build="${1:-build/bench}"
 runs="${2:-10}"
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "needs Xvfb and xdotool"; exit 1; }
 
-display=""
-for n in $(seq 150 199); do
-  [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] && { display=$n; break; }
-done
 work=$(mktemp -d)
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-sleep 1
-export DISPLAY=":$display" HOME="$work" XDG_CONFIG_HOME="$work/config"
+trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+start_xvfb 150 199
+export HOME="$work" XDG_CONFIG_HOME="$work/config"
 
 # Milliseconds from launch until a window of the process is visible.
 time_to_window() {

@@ -3,6 +3,7 @@
 # own, in a scratch home and working folder, and leaves screenshots for a person to look at.
 #   play_under_xvfb.sh VENDORIA_BINARY OUTPUT_FOLDER
 set -euo pipefail
+. "$(dirname "$0")/../xvfb.sh"
 program="$1"
 out="$2"
 
@@ -14,34 +15,17 @@ for tool in Xvfb xdotool openbox import xwininfo; do
 done
 
 scratch="$(mktemp -d)"
-xvfb="" wm="" game=""
+wm="" game=""
 cleanup() {
-  for pid in $game $wm $xvfb; do kill "$pid" 2>/dev/null || true; done
-  for pid in $game $wm $xvfb; do wait "$pid" 2>/dev/null || true; done
+  for pid in $game $wm ${xvfb_pid:-}; do kill "$pid" 2>/dev/null || true; done
+  for pid in $game $wm ${xvfb_pid:-}; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-# The first display number with neither a lock file nor a socket.
-display=""
-for n in $(seq 200 299); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-    display=$n
-    break
-  fi
-done
-[ -n "$display" ] || { echo "no free X display number"; exit 1; }
+start_xvfb 200 299
 
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 1 100); do
-  [ -S "/tmp/.X11-unix/X$display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start"; exit 1; }
-  sleep 0.1
-done
-[ -S "/tmp/.X11-unix/X$display" ] || { echo "Xvfb did not open display :$display"; exit 1; }
-
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$scratch/work" "$out"
