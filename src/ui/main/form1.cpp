@@ -7,6 +7,7 @@
 #include "model/production.h"
 #include "model/staff.h"
 #include "model/supplies.h"
+#include "ui/controls/attempt.h"
 #include "ui/dialogs/frm_about.h"
 #include "ui/dialogs/window_placement.h"
 #include "ui/main/new_period.h"
@@ -73,19 +74,7 @@ void Form1::wireHandlers() {
   onCloseRequest = [this] { closeMainWindow(*this); };
 }
 
-namespace {
-
-// The steps of the window's load are each attempted on their own; one that fails is skipped.
-template <typename Step>
-void attempt(Step&& step) {
-  try {
-    step();
-  } catch (...) {
-  }
-}
-
-}  // namespace
-
+// The steps of the window's load are each attempted on their own.
 void Form1::load() {
   attempt([this] { RestoreWindowPosition(*this); });
   attempt([this] { LoadHighScores(session.HighScores); });
