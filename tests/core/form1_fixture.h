@@ -20,6 +20,14 @@ class Form1Test : public ::testing::Test {
   RandomSource random = RandomSource::fromSeed(1);
   Form1 form{session, platform, random, LocaleFacts::ptBR()};
 
+  // The supplier prices most tests reckon with.
+  void setUsualPrices() {
+    form.State.SugarPrice = Currency::cents(80);
+    form.State.LemonPrice = Currency::cents(120);
+    form.State.WaterPrice = Currency::cents(15);
+    form.State.SnackPrice = Currency::cents(70);
+  }
+
   void queueDraws(std::initializer_list<double> draws) {
     for (double r : draws) random.queue(r);
   }

@@ -7,11 +7,8 @@ namespace {
 class MarketNews : public Form1Test {
  protected:
   void SetUp() override {
+    setUsualPrices();
     auto& s = form.State;
-    s.SugarPrice = Currency::cents(80);
-    s.LemonPrice = Currency::cents(120);
-    s.WaterPrice = Currency::cents(15);
-    s.SnackPrice = Currency::cents(70);
     s.DailyWage = Currency::whole(50);
     s.Employees = 3;
     s.SugarShortageDays = s.LemonShortageDays = s.WaterShortageDays = s.SnackShortageDays = 0;

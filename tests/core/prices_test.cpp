@@ -17,10 +17,7 @@ const Lines kNothing{};
 class Prices : public Form1Test {
  protected:
   void SetUp() override {
-    auto& s = form.State;
-    s.SugarPrice = Currency::cents(80);
-    s.LemonPrice = Currency::cents(120);
-    s.WaterPrice = Currency::cents(15);
+    setUsualPrices();
   }
   // The player replaces the whole text, as a paste or typing would.
   Lines type(const std::string& text) {

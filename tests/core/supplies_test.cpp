@@ -9,12 +9,8 @@ using Lines = std::vector<std::string>;
 class Supplies : public Form1Test {
  protected:
   void SetUp() override {
-    auto& s = form.State;
-    s.SugarPrice = Currency::cents(80);
-    s.LemonPrice = Currency::cents(120);
-    s.WaterPrice = Currency::cents(15);
-    s.SnackPrice = Currency::cents(70);
-    s.Cash = Currency::whole(200);
+    setUsualPrices();
+    form.State.Cash = Currency::whole(200);
   }
   Button& button(Supply supply) {
     switch (supply) {
