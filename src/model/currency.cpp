@@ -40,7 +40,9 @@ Currency Currency::fromDouble(double value) {
   return Currency(value > 0 ? kMax : kMin);
 }
 
-Currency Currency::operator-() const { return Currency(saturate(-static_cast<Int128>(ticks_))); }
+Currency Currency::operator-() const {
+  return Currency(saturate(-static_cast<Int128>(ticks_)));
+}
 
 Currency operator+(Currency a, Currency b) {
   return Currency(saturate(static_cast<Int128>(a.ticks_) + b.ticks_));
@@ -55,16 +57,8 @@ Currency operator*(Currency a, std::int64_t n) {
 }
 
 Currency operator*(Currency a, Currency b) {
-  const Int128 product = static_cast<Int128>(a.ticks_) * b.ticks_;
-  Int128 quotient = product / Currency::kScale;
-  Int128 remainder = product % Currency::kScale;
-  // Round half to even on the exact remainder (quotient truncates towards zero).
-  const Int128 twice = (remainder < 0 ? -remainder : remainder) * 2;
-  const int direction = product < 0 ? -1 : 1;
-  if (twice > Currency::kScale || (twice == Currency::kScale && (quotient % 2) != 0)) {
-    quotient += direction;
-  }
-  return Currency(saturate(quotient));
+  return Currency(
+      saturate(divideHalfEven(static_cast<Int128>(a.ticks_) * b.ticks_, Currency::kScale)));
 }
 
 }  // namespace vendoria

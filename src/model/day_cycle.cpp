@@ -27,12 +27,8 @@ Currency stockWorth(Currency stock, Currency price) {
 // An amount times a whole factor, rounded to a whole number half to even. A score beyond the
 // int32 range is held at its nearest end.
 std::int32_t scoreOf(Currency value, int factor) {
-  const Int128 product = static_cast<Int128>(value.ticks()) * factor;
-  Int128 quotient = product / Currency::kScale;
-  const Int128 remainder = product % Currency::kScale;
-  const Int128 twice = (remainder < 0 ? -remainder : remainder) * 2;
-  if (twice > Currency::kScale || (twice == Currency::kScale && quotient % 2 != 0))
-    quotient += product < 0 ? -1 : 1;
+  const Int128 quotient =
+      divideHalfEven(static_cast<Int128>(value.ticks()) * factor, Currency::kScale);
   constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
   constexpr auto highest = std::numeric_limits<std::int32_t>::max();
   if (quotient < lowest) return lowest;
