@@ -2,10 +2,11 @@
 // the game sits idle) and a whole next-day command.
 #include <benchmark/benchmark.h>
 
-#include "model/day_cycle.h"
-#include "model/new_game.h"
-#include "platform/scripted_platform.h"
-#include "ui/main/form1.h"
+#include "core/game/form1_events.h"
+#include "core/rules/day_cycle.h"
+#include "core/rules/new_game.h"
+#include "core/platform/scripted_platform.h"
+#include "core/windows/form1.h"
 
 namespace vendoria {
 namespace {
@@ -17,6 +18,7 @@ struct Stand {
   Form1 form{session, platform, random, LocaleFacts::ptBR()};
   Stand() {
     platform.onLine = nullptr;
+    connectForm1(form);
     CaRReGa(form);
   }
 };

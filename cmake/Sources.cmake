@@ -1,30 +1,34 @@
-# Source sets by layer. Qt code lives in files named *_view.* and under src/platform/qt/;
-# everything else under src/ is core and must not touch Qt.
+# Source sets by layer. The top folder decides: src/core/ is the toolkit-free core, src/qt/ the
+# Qt views and platform. Inside the core, each folder may include only itself and the folders
+# before it in this list.
+set(VENDORIA_CORE_LAYERS model controls platform windows rules game)
 
-function(vendoria_collect_core_sources out)
-  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/model/*.cpp
-       ${CMAKE_SOURCE_DIR}/src/ui/*.cpp ${CMAKE_SOURCE_DIR}/src/platform/*.cpp)
-  list(FILTER all EXCLUDE REGEX "_view\\.cpp$")
-  list(FILTER all EXCLUDE REGEX "/src/platform/qt/")
-  set(${out} ${all} PARENT_SCOPE)
+function(vendoria_collect_sources out folder pattern)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/${pattern})
+  set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-function(vendoria_collect_qt_sources out)
-  file(GLOB_RECURSE views CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/ui/*_view.cpp
-       ${CMAKE_SOURCE_DIR}/src/platform/qt/*.cpp)
-  set(${out} ${views} PARENT_SCOPE)
-endfunction()
-
-# Fails the configure step when a core file (or the header beside it) includes Qt.
-function(vendoria_forbid_qt_in)
-  foreach(src IN LISTS ARGN)
-    get_filename_component(dir ${src} DIRECTORY)
-    get_filename_component(stem ${src} NAME_WE)
-    foreach(file ${src} ${dir}/${stem}.h)
-      if(EXISTS ${file})
-        file(STRINGS ${file} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
-        if(hits)
-          message(FATAL_ERROR "Core file ${file} includes Qt: ${hits}")
+# Fails the configure step when a core file includes Qt, or includes a core folder that comes
+# later in VENDORIA_CORE_LAYERS than its own.
+function(vendoria_check_core_layers)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/*.h
+       ${CMAKE_SOURCE_DIR}/src/core/*.cpp)
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR}/src/core ${file})
+    string(REGEX REPLACE "/.*" "" layer ${relative})
+    list(FIND VENDORIA_CORE_LAYERS ${layer} rank)
+    if(rank LESS 0)
+      message(FATAL_ERROR "Core file ${file} is in no known layer (${VENDORIA_CORE_LAYERS})")
+    endif()
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "include[ \t]*[<\"]Q")
+        message(FATAL_ERROR "Core file ${file} includes Qt: ${line}")
+      endif()
+      if(line MATCHES "include[ \t]*\"core/([a-z_]+)/")
+        list(FIND VENDORIA_CORE_LAYERS ${CMAKE_MATCH_1} used)
+        if(used GREATER rank)
+          message(FATAL_ERROR "Core file ${file} (layer ${layer}) includes a later layer: ${line}")
         endif()
       endif()
     endforeach()

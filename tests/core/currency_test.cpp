@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/currency.h"
-#include "model/rounding.h"
+#include "core/model/currency.h"
+#include "core/model/rounding.h"
 
 namespace vendoria {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "core/form1_fixture.h"
 #include "core/temp_dir.h"
-#include "model/day_cycle.h"
-#include "model/high_score_file.h"
+#include "core/rules/day_cycle.h"
+#include "core/model/high_score_file.h"
 
 namespace vendoria {
 namespace {

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model/random_source.h"
-#include "platform/scripted_platform.h"
-#include "ui/main/form1.h"
+#include "core/model/random_source.h"
+#include "core/game/form1_events.h"
+#include "core/platform/scripted_platform.h"
+#include "core/windows/form1.h"
 
 namespace vendoria {
 
@@ -19,6 +20,8 @@ class Form1Test : public ::testing::Test {
   Session session;
   RandomSource random = RandomSource::fromSeed(1);
   Form1 form{session, platform, random, LocaleFacts::ptBR()};
+
+  Form1Test() { connectForm1(form); }
 
   // The supplier prices most tests reckon with.
   void setUsualPrices() {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "form1_fixture.h"
-#include "platform/scripted_platform.h"
-#include "ui/dialogs/frm_about.h"
+#include "core/platform/scripted_platform.h"
+#include "core/windows/frm_about.h"
 
 namespace vendoria {
 namespace {

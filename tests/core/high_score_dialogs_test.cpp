@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "core/temp_dir.h"
-#include "model/high_score_file.h"
-#include "platform/scripted_platform.h"
-#include "ui/dialogs/form2.h"
-#include "ui/dialogs/marcador.h"
+#include "core/model/high_score_file.h"
+#include "core/platform/scripted_platform.h"
+#include "core/windows/form2.h"
+#include "core/windows/marcador.h"
 
 namespace vendoria {
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "core/temp_dir.h"
-#include "model/high_score_file.h"
+#include "core/model/high_score_file.h"
 
 namespace vendoria {
 namespace {

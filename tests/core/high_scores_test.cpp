@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/high_scores.h"
+#include "core/model/high_scores.h"
 
 namespace vendoria {
 namespace {

@@ -1,4 +1,4 @@
-#include "model/market_news.h"
+#include "core/rules/market_news.h"
 #include "core/form1_fixture.h"
 
 namespace vendoria {

@@ -1,5 +1,5 @@
 #include "core/form1_fixture.h"
-#include "model/new_game.h"
+#include "core/rules/new_game.h"
 
 namespace vendoria {
 namespace {

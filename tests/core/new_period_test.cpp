@@ -1,5 +1,5 @@
 #include "form1_fixture.h"
-#include "ui/controls/check_box.h"
+#include "core/controls/check_box.h"
 
 namespace vendoria {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/number_text.h"
+#include "core/model/number_text.h"
 
 namespace vendoria {
 namespace {

@@ -1,6 +1,6 @@
-#include "model/prices.h"
+#include "core/rules/prices.h"
 #include "core/form1_fixture.h"
-#include "model/number_text.h"
+#include "core/model/number_text.h"
 
 namespace vendoria {
 namespace {

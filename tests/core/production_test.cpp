@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "core/form1_fixture.h"
-#include "model/production.h"
+#include "core/rules/production.h"
 
 namespace vendoria {
 namespace {

@@ -5,10 +5,10 @@
 #include <random>
 
 #include "core/temp_dir.h"
-#include "model/number_text.h"
-#include "platform/scripted_platform.h"
-#include "ui/controls/text_box.h"
-#include "ui/main/program.h"
+#include "core/model/number_text.h"
+#include "core/platform/scripted_platform.h"
+#include "core/controls/text_box.h"
+#include "core/game/program.h"
 
 namespace vendoria {
 namespace {

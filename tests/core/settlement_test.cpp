@@ -1,6 +1,6 @@
 #include "core/form1_fixture.h"
-#include "model/day.h"
-#include "model/day_parts.h"
+#include "core/rules/day.h"
+#include "core/rules/day_parts.h"
 
 namespace vendoria {
 namespace {

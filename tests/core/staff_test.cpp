@@ -1,4 +1,4 @@
-#include "model/staff.h"
+#include "core/rules/staff.h"
 #include "core/form1_fixture.h"
 
 namespace vendoria {

@@ -1,4 +1,4 @@
-#include "model/supplies.h"
+#include "core/rules/supplies.h"
 #include "core/form1_fixture.h"
 
 namespace vendoria {

@@ -1,5 +1,5 @@
 #include "core/form1_fixture.h"
-#include "model/day_parts.h"
+#include "core/rules/day_parts.h"
 
 namespace vendoria {
 namespace {

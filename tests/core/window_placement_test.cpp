@@ -2,7 +2,7 @@
 #include <stdexcept>
 
 #include "form1_fixture.h"
-#include "ui/dialogs/window_placement.h"
+#include "core/rules/window_placement.h"
 
 namespace vendoria {
 namespace {
@@ -160,6 +160,7 @@ class BrokenSettings : public ScriptedPlatform {
 TEST_F(WindowPlacement, AFailingSettingsStoreIsSkippedStepByStep) {
   BrokenSettings broken;
   Form1 window{session, broken, random, LocaleFacts::ptBR()};
+  connectForm1(window);
   RestoreWindowPosition(window);
   EXPECT_EQ(window.top(), 1230);   // unreadable: designed, and in range
   EXPECT_EQ(window.left(), 9600);  // read, then off the screen

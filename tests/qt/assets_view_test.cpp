@@ -2,8 +2,8 @@
 
 #include <QSvgRenderer>
 
-#include "ui/widgets/assets_view.h"
-#include "ui/widgets/cursors_view.h"
+#include "qt/widgets/assets.h"
+#include "qt/widgets/cursors.h"
 
 namespace vendoria {
 namespace {

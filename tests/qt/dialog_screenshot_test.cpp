@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "platform/scripted_platform.h"
-#include "ui/dialogs/form2_view.h"
-#include "ui/dialogs/form3_view.h"
-#include "ui/dialogs/frm_about_view.h"
-#include "ui/dialogs/marcador_view.h"
+#include "core/platform/scripted_platform.h"
+#include "qt/views/form2_view.h"
+#include "qt/views/form3_view.h"
+#include "qt/views/frm_about_view.h"
+#include "qt/views/marcador_view.h"
 
 namespace vendoria {
 namespace {

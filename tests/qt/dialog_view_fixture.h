@@ -9,9 +9,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "platform/qt/qt_platform.h"
-#include "ui/dialogs/dialog_view.h"
-#include "ui/dialogs/dialog_views_view.h"
+#include "qt/platform/qt_platform.h"
+#include "qt/views/dialog_view.h"
+#include "qt/views/dialog_views.h"
 
 namespace vendoria {
 

@@ -9,9 +9,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "model/random_source.h"
-#include "platform/qt/qt_platform.h"
-#include "ui/main/form1_view.h"
+#include "core/game/form1_events.h"
+#include "core/model/random_source.h"
+#include "qt/platform/qt_platform.h"
+#include "qt/views/form1_view.h"
 
 namespace vendoria {
 namespace {
@@ -54,6 +55,7 @@ void pressOk(QMessageBox& box) {
 class Form1Modal : public ::testing::Test {
  protected:
   void SetUp() override {
+    connectForm1(form);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     const auto tick = form.Timer1.onTick;

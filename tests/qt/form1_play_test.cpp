@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "qt/form1_view_fixture.h"
-#include "ui/dialogs/window_placement.h"
+#include "core/rules/window_placement.h"
 
 namespace vendoria {
 namespace {

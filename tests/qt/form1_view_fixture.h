@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/form1_fixture.h"
-#include "ui/main/form1_view.h"
+#include "qt/views/form1_view.h"
 
 namespace vendoria {
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "qt/form1_view_fixture.h"
-#include "ui/widgets/fonts_view.h"
-#include "ui/widgets/frame_view.h"
-#include "ui/widgets/image_view.h"
+#include "qt/widgets/fonts.h"
+#include "qt/widgets/frame_view.h"
+#include "qt/widgets/image_view.h"
 
 namespace vendoria {
 namespace {

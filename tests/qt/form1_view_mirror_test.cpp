@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "qt/form1_view_fixture.h"
-#include "ui/widgets/cursors_view.h"
-#include "ui/widgets/frame_view.h"
+#include "qt/widgets/cursors.h"
+#include "qt/widgets/frame_view.h"
 
 namespace vendoria {
 namespace {

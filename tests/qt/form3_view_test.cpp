@@ -5,11 +5,11 @@
 #include <QScreen>
 #include <QTest>
 
-#include "platform/scripted_platform.h"
+#include "core/platform/scripted_platform.h"
 #include "qt/dialog_view_fixture.h"
-#include "ui/widgets/frame_view.h"
-#include "ui/widgets/shape_view.h"
-#include "ui/dialogs/form3_view.h"
+#include "qt/widgets/frame_view.h"
+#include "qt/widgets/shape_view.h"
+#include "qt/views/form3_view.h"
 
 namespace vendoria {
 namespace {

@@ -3,11 +3,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/scripted_platform.h"
+#include "core/platform/scripted_platform.h"
 #include "qt/dialog_view_fixture.h"
-#include "ui/widgets/image_view.h"
-#include "ui/widgets/look_view.h"
-#include "ui/dialogs/frm_about_view.h"
+#include "qt/widgets/image_view.h"
+#include "qt/widgets/look.h"
+#include "qt/views/frm_about_view.h"
 
 namespace vendoria {
 namespace {

@@ -6,13 +6,13 @@
 #include <QTest>
 #include <string>
 
-#include "model/high_scores.h"
-#include "platform/scripted_platform.h"
+#include "core/model/high_scores.h"
+#include "core/platform/scripted_platform.h"
 #include "qt/dialog_view_fixture.h"
-#include "ui/widgets/frame_view.h"
-#include "ui/widgets/look_view.h"
-#include "ui/dialogs/form2_view.h"
-#include "ui/dialogs/marcador_view.h"
+#include "qt/widgets/frame_view.h"
+#include "qt/widgets/look.h"
+#include "qt/views/form2_view.h"
+#include "qt/views/marcador_view.h"
 
 namespace vendoria {
 namespace {

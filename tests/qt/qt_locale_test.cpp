@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <optional>
 
-#include "platform/qt/qt_locale.h"
+#include "qt/platform/qt_locale.h"
 
 namespace vendoria {
 namespace {

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <QtTest/QTest>
 
-#include "platform/qt/qt_platform.h"
-#include "ui/controls/form.h"
+#include "qt/platform/qt_platform.h"
+#include "core/controls/form.h"
 
 namespace vendoria {
 namespace {

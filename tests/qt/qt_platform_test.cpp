@@ -12,7 +12,7 @@
 #include <QtTest/QTest>
 #include <functional>
 
-#include "platform/qt/qt_platform.h"
+#include "qt/platform/qt_platform.h"
 
 namespace vendoria {
 namespace {

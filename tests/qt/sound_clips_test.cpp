@@ -7,9 +7,9 @@
 #include <QtTest/QTest>
 #include <cstdint>
 
-#include "platform/qt/clip_player.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/resources.h"
+#include "qt/platform/clip_player.h"
+#include "qt/platform/qt_platform.h"
+#include "qt/platform/resources.h"
 
 namespace vendoria {
 namespace {

@@ -1,7 +1,7 @@
 // The player's part in each modal dialog, played by name.
 #include "script_runner.h"
 #include "script_text.h"
-#include "ui/controls/text_box.h"
+#include "core/controls/text_box.h"
 
 namespace vendoria {
 

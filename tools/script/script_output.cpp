@@ -1,10 +1,10 @@
 // What the driver prints: controls for `show`, the game's state for `state`.
 #include <charconv>
 
-#include "platform/transcript_text.h"
+#include "core/platform/transcript_text.h"
 #include "script_runner.h"
-#include "ui/controls/report_area.h"
-#include "ui/controls/text_box.h"
+#include "core/controls/report_area.h"
+#include "core/controls/text_box.h"
 
 namespace vendoria {
 namespace {

@@ -4,10 +4,10 @@
 #include <istream>
 #include <ostream>
 
-#include "platform/transcript_text.h"
+#include "core/platform/transcript_text.h"
 #include "script_text.h"
-#include "ui/controls/report_area.h"
-#include "ui/controls/text_box.h"
+#include "core/controls/report_area.h"
+#include "core/controls/text_box.h"
 
 namespace vendoria {
 namespace {

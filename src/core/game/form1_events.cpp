@@ -1,0 +1,86 @@
+#include "core/game/form1_events.h"
+
+#include "core/model/high_score_file.h"
+#include "core/platform/attempt.h"
+#include "core/rules/day_cycle.h"
+#include "core/rules/new_game.h"
+#include "core/rules/new_period.h"
+#include "core/rules/prices.h"
+#include "core/rules/production.h"
+#include "core/rules/staff.h"
+#include "core/rules/supplies.h"
+#include "core/rules/window_placement.h"
+#include "core/windows/frm_about.h"
+
+namespace vendoria {
+namespace {
+
+void connectSupply(Form1& form, Button& button, Image& picture, Supply supply) {
+  button.onClick = [&form, supply] { buyPortion(form, supply); };
+  picture.onMouseDown = [&form, supply](MouseButton) { pressSupplyPicture(form, supply); };
+  picture.onMouseUp = [&form, supply](MouseButton) { releaseSupplyPicture(form, supply); };
+}
+
+void connectControls(Form1& form) {
+  form.Command1.onClick = [&form] { nextDay(form); };
+
+  connectSupply(form, form.Command5, form.Fig1, Supply::Sugar);
+  connectSupply(form, form.Command6, form.Fig2, Supply::Lemon);
+  connectSupply(form, form.Command7, form.Fig3, Supply::Water);
+  connectSupply(form, form.Command8, form.Fig4, Supply::Snacks);
+  for (int index = form.Label1.first(); index <= form.Label1.last(); ++index)
+    form.Label1[index].onClick = [&form, index] { buyBulkLot(form, index); };
+
+  form.Command9.onClick = [&form] { produceBatch(form); };
+  form.Command9.onMouseDown = [&form](MouseButton) { form.State.HoldProduce = kHeld; };
+  form.Command9.onMouseUp = [&form](MouseButton) { form.State.HoldProduce = 0; };
+  form.Label3.onClick = [&form] { produceUpToMaximum(form); };
+
+  form.Image1[4].onClick = [&form] { hireEmployee(form); };
+  form.Label5.onClick = [&form] { fireEmployee(form); };
+
+  form.Text1.onChange = [&form] { checkCupPrice(form); };
+  form.Check1.onClick = [&form] { privateEventClick(form); };
+
+  form.Timer1.onTick = [&form] { form.tick(); };
+
+  form.Command2.onClick = [&form] { quitAfterConfirmation(form); };
+  form.Command3.onClick = [&form] {
+    frmAbout about(form.platform, form.locale);
+    form.platform.showModal(about);
+  };
+  form.Command4.onClick = [&form] { scoreboardOrNewPeriod(form); };
+}
+
+void connectWindow(Form1& form) {
+  // The steps of the window's load are each attempted on their own.
+  form.onLoad = [&form] {
+    attempt([&form] { RestoreWindowPosition(form); });
+    attempt([&form] { LoadHighScores(form.session.HighScores); });
+    attempt([&form] { CaRReGa(form); });
+  };
+  form.onTick = [&form] {
+    if (heldPurchases(form) && heldProduction(form)) refreshMaxProduction(form);
+  };
+  form.onKeyDown = [&form](int keyCode) {
+    if (keyCode != Key::KeypadPlus) return;
+    form.setFocus(form.Command9);
+    form.State.HoldProduce = kHeld;
+  };
+  form.onKeyUp = [&form](int keyCode) {
+    if (keyCode == Key::KeypadPlus) form.State.HoldProduce = 0;
+  };
+  form.onKeyPress = [&form](int charCode) {
+    if (charCode == Key::LowerG && form.Command1.enabled()) nextDay(form);
+  };
+  form.onCloseRequest = [&form] { closeMainWindow(form); };
+}
+
+}  // namespace
+
+void connectForm1(Form1& form) {
+  connectControls(form);
+  connectWindow(form);
+}
+
+}  // namespace vendoria

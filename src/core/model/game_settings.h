@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/model/high_scores.h"
+
+namespace vendoria {
+
+namespace DifficultyLevel {
+inline constexpr std::uint8_t Easy = 0;
+inline constexpr std::uint8_t Hard = 5;
+inline constexpr std::uint8_t Sandbox = 8;
+}  // namespace DifficultyLevel
+
+// The period and difficulty chosen in the setup dialog.
+struct GameSettings {
+  std::uint8_t PeriodDays = 60;
+  std::uint8_t Difficulty = DifficultyLevel::Easy;
+};
+
+// What lives for the whole run of the program, whatever game is being played.
+struct Session {
+  GameSettings Settings;
+  std::int32_t Score = 0;
+  HighScoreTable HighScores;
+};
+
+}  // namespace vendoria

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/model/high_scores.h"
+
+namespace vendoria {
+
+// The high-score file in the working directory: five 25-byte name records (Windows-1252,
+// space padded) then five 25-byte score records (int32 little-endian, 21 zero bytes), 250
+// bytes in all. Bytes past 250 are never read and are kept by every write.
+inline constexpr const char* kHighScoreFile = "Lemons.dat";
+inline constexpr std::size_t kHighScoreFileSize = 250;
+
+// Fills the table from the file (a file that is missing or short reads as zero bytes beyond
+// its end), repairs it, and writes it back only when the repair changed something. A file
+// that cannot be read or written is skipped in silence; the table then holds the defaults.
+void LoadHighScores(HighScoreTable& table, const std::filesystem::path& file = kHighScoreFile);
+
+// Writes the whole table. The old file is replaced in one step, by renaming a complete new
+// file over it, so a failed write leaves it as it was. A file that cannot be opened for
+// reading and writing is left alone. False when the table could not be stored.
+bool SaveHighScores(const HighScoreTable& table,
+                    const std::filesystem::path& file = kHighScoreFile);
+
+// The 250 bytes of the table as the file holds them.
+std::string highScoreRecords(const HighScoreTable& table);
+
+}  // namespace vendoria

@@ -1,0 +1,19 @@
+#include "core/rules/day.h"
+
+#include "core/rules/day_parts.h"
+#include "core/model/number_text.h"
+#include "core/windows/form1.h"
+
+namespace vendoria {
+
+std::optional<Currency> readPrice(const Form1& form, const TextBox& box) {
+  const ParsedAmount parsed = parseAmount(box.text(), form.locale);
+  if (!parsed.ok()) return std::nullopt;
+  return parsed.value;
+}
+
+void ProcessaTemPo(Form1& form) {
+  settleDay(form, simulateWeather(form));
+}
+
+}  // namespace vendoria

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/model/currency.h"
+
+namespace vendoria {
+class Form1;
+class TextBox;
+
+// The two halves of a day, shared by day.cpp, weather.cpp and settlement.cpp only.
+
+enum class WeatherKind : std::uint8_t { None = 0, Sunny = 1, Cloudy = 2, Foggy = 3 };
+
+// What the weather and the prices leave for the settlement.
+struct DayDemand {
+  std::int16_t SalePercent = 0;
+  std::int16_t SnacksSold = 0;
+  bool Raining = false;
+  WeatherKind Kind = WeatherKind::None;
+};
+
+// First half: the weather drawn from yesterday's forecast, shown and sounded, and the share of
+// cups and the snacks that sell.
+DayDemand simulateWeather(Form1& form);
+// Second half: the report, the takings, the next forecast, the day counter, the wages and the
+// bankruptcy check.
+void settleDay(Form1& form, const DayDemand& demand);
+
+// A price box read as an amount in the player's locale; empty when its text is not a number
+// an amount can hold.
+std::optional<Currency> readPrice(const Form1& form, const TextBox& box);
+
+}  // namespace vendoria

@@ -1,0 +1,109 @@
+#include "core/rules/production.h"
+
+#include <algorithm>
+
+#include "core/model/number_text.h"
+#include "core/model/rounding.h"
+#include "core/windows/form1.h"
+
+namespace vendoria {
+namespace {
+
+constexpr int kCupsPerBatch = 10;
+constexpr double kSugarPerBatch = 0.25;
+constexpr double kLemonsPerBatch = 0.8;
+constexpr double kWaterPerBatch = 1;
+
+double dailyCapacity(const StandState& s) {
+  return s.Employees * 5000.0 + 3000.0;
+}
+
+struct RefusalTexts {
+  const char* sugar;
+  const char* water;
+  const char* lemons;
+  const char* capacity;
+};
+
+constexpr RefusalTexts kClickTexts{
+    "Você não tem açúcar para produzir mais.", "Você não tem água para produzir mais.",
+    "Você não tem limões para produzir mais.", "Você não tem capacidade para produzir mais."};
+constexpr RefusalTexts kHeldTexts{
+    "Não há açúcar para produzir mais.", "Não há água para produzir mais.",
+    "Não há limão para produzir mais.", "Não temos capacidade para produzir mais."};
+
+// The text of the first check that stops a batch, or null when a batch can be made. The stocks
+// are compared in double precision; a lemon stock holding the float nearest 0.8 passes.
+const char* refusal(const StandState& s, const RefusalTexts& texts) {
+  if (static_cast<double>(s.SugarStock) < kSugarPerBatch) return texts.sugar;
+  if (static_cast<double>(s.WaterStock) < kWaterPerBatch) return texts.water;
+  if (static_cast<double>(s.LemonStock) < kLemonsPerBatch) return texts.lemons;
+  if ((static_cast<double>(s.CupsMade) + kCupsPerBatch) / dailyCapacity(s) > 1)
+    return texts.capacity;
+  return nullptr;
+}
+
+// Takes `batches` batches of ingredients out of stock, each difference computed in double
+// precision and stored back as a float, and shows the stocks and the cups.
+void useIngredients(Form1& form, double batches, std::string_view pattern) {
+  StandState& s = form.State;
+  s.SugarStock = single(static_cast<double>(s.SugarStock) - batches * kSugarPerBatch);
+  form.Label1[1].setCaption(formatPattern(s.SugarStock, pattern, form.locale));
+  s.LemonStock = single(static_cast<double>(s.LemonStock) - batches * kLemonsPerBatch);
+  form.Label1[2].setCaption(formatPattern(s.LemonStock, pattern, form.locale));
+  s.WaterStock = single(static_cast<double>(s.WaterStock) - batches * kWaterPerBatch);
+  form.Label1[3].setCaption(plainSingle(s.WaterStock, form.locale));
+  form.Label3.setCaption(plainWhole(s.CupsMade));
+}
+
+// The cups the stock in hand allows, capped by the day's capacity and rounded down to tens.
+double maximumCups(const StandState& s) {
+  const double sugarCups = Int(static_cast<double>(s.SugarStock) / 0.025);
+  const double lemonCups = Int(static_cast<double>(s.LemonStock) / 0.08);
+  const double waterCups = Int(static_cast<double>(s.WaterStock) / 0.1);
+  double most = std::min({sugarCups, lemonCups, waterCups});
+  if (dailyCapacity(s) < most) most = dailyCapacity(s);
+  return Int(most / 10) * 10;
+}
+
+}  // namespace
+
+void produceBatch(Form1& form) {
+  if (const char* text = refusal(form.State, kClickTexts)) {
+    form.platform.showMessage(text, MessageStyle::Exclamation);
+    return;
+  }
+  form.State.CupsMade += kCupsPerBatch;
+  useIngredients(form, 1, Pattern::StockShort);
+}
+
+bool heldProduction(Form1& form) {
+  StandState& s = form.State;
+  if (s.HoldProduce != kHeld) return true;
+  if (const char* text = refusal(s, kHeldTexts)) {
+    form.platform.showMessage(text, MessageStyle::Exclamation);
+    s.HoldProduce = 0;
+    return false;
+  }
+  s.CupsMade += kCupsPerBatch;
+  useIngredients(form, 1, Pattern::StockTwo);
+  return true;
+}
+
+void refreshMaxProduction(Form1& form) {
+  form.Label2.setCaption(plainDouble(maximumCups(form.State), form.locale));
+}
+
+void produceUpToMaximum(Form1& form) {
+  StandState& s = form.State;
+  const double most = leadingNumber(form.Label2.caption());
+  const double shown = leadingNumber(form.Label3.caption());
+  if (!(most > shown)) return;
+  // The figure is refreshed by every tick. One that has not yet caught up with the day just
+  // played must not take more ingredients than the stock still holds.
+  const std::int32_t added = toInt32(std::min(most - shown, maximumCups(s)));
+  s.CupsMade += added;
+  useIngredients(form, Int(added / 10.0), Pattern::StockShort);
+}
+
+}  // namespace vendoria

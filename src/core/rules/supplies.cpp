@@ -1,0 +1,140 @@
+#include "core/rules/supplies.h"
+
+#include <string>
+
+#include "core/model/number_text.h"
+#include "core/windows/form1.h"
+
+namespace vendoria {
+namespace {
+
+// Everything that differs between the four supply lines.
+struct SupplyLine {
+  float* stock;         // sugar, lemons, water
+  std::int32_t* units;  // snacks
+  std::uint8_t& shortageDays;
+  std::int16_t& hold;
+  Currency portionCost;
+  float portion;  // of a button click or a hold tick
+  Label& display;
+  const char* buttonShortage;
+  const char* pictureShortage;
+};
+
+SupplyLine ingredient(float& stock, std::uint8_t& shortageDays, std::int16_t& hold, Currency price,
+                      Label& display, const char* shortage) {
+  return {&stock, nullptr, shortageDays, hold, price, 1, display, shortage, shortage};
+}
+
+SupplyLine lineOf(Form1& form, Supply supply) {
+  StandState& s = form.State;
+  switch (supply) {
+    case Supply::Sugar:
+      return ingredient(s.SugarStock, s.SugarShortageDays, s.HoldBuySugar, s.SugarPrice,
+                        form.Label1[1], "O suprimento de açúcar estará normalizado em ");
+    case Supply::Lemon:
+      return ingredient(s.LemonStock, s.LemonShortageDays, s.HoldBuyLemon, s.LemonPrice,
+                        form.Label1[2], "O suprimento de limão estará normalizado em ");
+    case Supply::Water:
+      return ingredient(s.WaterStock, s.WaterShortageDays, s.HoldBuyWater, s.WaterPrice,
+                        form.Label1[3], "O suprimento de água estará normalizado em ");
+    case Supply::Snacks:
+      break;
+  }
+  // Snacks come only in hundreds, and the picture words a shortage its own way.
+  return {nullptr,
+          &s.SnackStock,
+          s.SnackShortageDays,
+          s.HoldBuySnacks,
+          s.SnackPrice * 100,
+          100,
+          form.Label1[4],
+          "O suprimento de salgadinhos estará normalizado em ",
+          "Teremos salgadinhos novamente em "};
+}
+
+std::string shortageText(const char* prefix, std::uint8_t days) {
+  return prefix + plainWhole(days) + " dias.";
+}
+
+// Adds `amount` to the line's stock and shows it; sugar and lemons with `pattern`.
+void addToStock(Form1& form, Supply supply, const SupplyLine& line, float amount,
+                std::string_view pattern) {
+  if (line.units) {
+    *line.units += static_cast<std::int32_t>(amount);
+    line.display.setCaption(plainWhole(*line.units));
+    return;
+  }
+  *line.stock += amount;
+  line.display.setCaption(supply == Supply::Water
+                              ? plainSingle(*line.stock, form.locale)
+                              : formatPattern(*line.stock, pattern, form.locale));
+}
+
+void pay(Form1& form, Currency cost) {
+  form.State.Cash -= cost;
+  form.Label8.setCaption(formatPattern(form.State.Cash, Pattern::Money, form.locale));
+}
+
+void buyOne(Form1& form, Supply supply, const SupplyLine& line) {
+  addToStock(form, supply, line, line.portion, Pattern::StockShort);
+  pay(form, line.portionCost);
+}
+
+}  // namespace
+
+void buyPortion(Form1& form, Supply supply) {
+  const SupplyLine line = lineOf(form, supply);
+  if (line.shortageDays != 0) {
+    form.Label9.setCaption(shortageText(line.buttonShortage, line.shortageDays));
+    form.platform.beep();
+    return;
+  }
+  if (form.State.Cash < line.portionCost) {
+    form.platform.beep();
+    return;
+  }
+  buyOne(form, supply, line);
+}
+
+void buyBulkLot(Form1& form, int index) {
+  if (index < 1 || index > 3) return;
+  const auto supply = static_cast<Supply>(index);
+  const SupplyLine line = lineOf(form, supply);
+  const int lot = supply == Supply::Water ? 250 : 100;
+  const Currency cost = line.portionCost * lot;
+  // Bulk lots are refused without any sign.
+  if (line.shortageDays != 0 || form.State.Cash < cost) return;
+  addToStock(form, supply, line, static_cast<float>(lot), Pattern::StockBulk);
+  pay(form, cost);
+}
+
+void pressSupplyPicture(Form1& form, Supply supply) {
+  const SupplyLine line = lineOf(form, supply);
+  if (line.shortageDays == 0) {
+    line.hold = kHeld;
+    return;
+  }
+  form.Label9.setCaption(shortageText(line.pictureShortage, line.shortageDays));
+  form.platform.beep();
+}
+
+void releaseSupplyPicture(Form1& form, Supply supply) {
+  lineOf(form, supply).hold = 0;
+}
+
+bool heldPurchases(Form1& form) {
+  for (const Supply supply : {Supply::Sugar, Supply::Lemon, Supply::Water, Supply::Snacks}) {
+    const SupplyLine line = lineOf(form, supply);
+    if (line.hold != kHeld) continue;
+    if (line.shortageDays != 0 || form.State.Cash < line.portionCost) {
+      form.platform.beep();
+      line.hold = 0;
+      return false;
+    }
+    buyOne(form, supply, line);
+  }
+  return true;
+}
+
+}  // namespace vendoria

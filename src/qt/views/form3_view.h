@@ -1,0 +1,23 @@
+#pragma once
+
+#include "qt/views/dialog_view.h"
+#include "core/windows/form3.h"
+
+namespace vendoria {
+
+// The setup dialog on the desktop: no title bar at all, only its own thin dialog border; Ok is
+// the default button and nothing else closes it (Esc included).
+class Form3View : public DialogView {
+ public:
+  explicit Form3View(Form3& form, QWidget* parent = nullptr);
+
+  Form3& form() { return form_; }
+
+  // Border drawn around the client area, in pixels.
+  static constexpr int kBorder = 3;
+
+ private:
+  Form3& form_;
+};
+
+}  // namespace vendoria

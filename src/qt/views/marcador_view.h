@@ -1,0 +1,20 @@
+#pragma once
+
+#include "qt/views/dialog_view.h"
+#include "core/windows/marcador.h"
+
+namespace vendoria {
+
+// The name entry on the desktop: a title bar without any button, and no way out but Ok, which
+// is not the default button (Enter in the name box confirms nothing).
+class MarcaDorView : public DialogView {
+ public:
+  explicit MarcaDorView(MarcaDor& form, QWidget* parent = nullptr);
+
+  MarcaDor& form() { return form_; }
+
+ private:
+  MarcaDor& form_;
+};
+
+}  // namespace vendoria

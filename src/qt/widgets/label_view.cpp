@@ -1,0 +1,69 @@
+#include "qt/widgets/label_view.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+#include "qt/widgets/look.h"
+#include "qt/widgets/mouse.h"
+
+namespace vendoria {
+
+LabelView::LabelView(Captioned& control, const Twips& place, const Look& look, QWidget* parent)
+    : QLabel(parent), control_(control), autoSize_(look.autoSize), bordered_(look.border) {
+  setObjectName(QString::fromStdString(control.name()));
+  setTextFormat(Qt::PlainText);
+  setAlignment(toQtAlignment(look.align) | Qt::AlignTop);
+  // A label of fixed size breaks its text into lines at the words, as the designs expect.
+  setWordWrap(!look.autoSize);
+  // The border is drawn over the contents margins rather than as the frame's own, so that the
+  // text can keep a little off the sides without losing any of the designed height.
+  setIndent(0);
+  if (bordered_) setContentsMargins(kBorder + kPadding, kBorder, kBorder + kPadding, kBorder);
+  applyLook(*this, place, look);
+  control_.setObserver([this] { refresh(); });
+  refresh();
+}
+
+LabelView::~LabelView() {
+  control_.setObserver(nullptr);
+}
+
+void LabelView::refresh() {
+  const QString caption = QString::fromStdString(control_.caption());
+  if (text() != caption) setText(caption);
+  if (autoSize_) fitToText();
+  mirrorState(control_, *this);
+}
+
+// Sized to its text: the top left corner stays, the size follows the caption.
+void LabelView::fitToText() {
+  const QSize textSize = fontMetrics().size(0, text());
+  const QMargins margins = contentsMargins();
+  resize(textSize.width() + margins.left() + margins.right(),
+         textSize.height() + margins.top() + margins.bottom());
+}
+
+void LabelView::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!bordered_) return;
+  QPainter painter(this);
+  qDrawShadePanel(&painter, rect(), palette(), true, kBorder);
+}
+
+void LabelView::mousePressEvent(QMouseEvent* event) {
+  if (forwardMousePress(control_, *event))
+    event->accept();
+  else
+    QLabel::mousePressEvent(event);
+}
+
+void LabelView::mouseReleaseEvent(QMouseEvent* event) {
+  if (forwardMouseRelease(control_, *event, *this))
+    event->accept();
+  else
+    QLabel::mouseReleaseEvent(event);
+}
+
+}  // namespace vendoria

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "qt/widgets/label_view.h"
+#include "core/controls/link.h"
+
+namespace vendoria {
+
+// A link: a label whose underline follows the control's.
+class LinkView : public LabelView {
+ public:
+  LinkView(Link& control, const Twips& place, const Look& look, QWidget* parent);
+
+  void refresh();
+
+ private:
+  Link& link_;
+};
+
+}  // namespace vendoria
