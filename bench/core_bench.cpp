@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game/form1_events.h"
+#include "core/platform/scripted_platform.h"
 #include "core/rules/day_cycle.h"
 #include "core/rules/new_game.h"
-#include "core/platform/scripted_platform.h"
 #include "core/windows/form1.h"
 
 namespace vendoria {

@@ -1,13 +1,13 @@
 #include <QApplication>
 #include <memory>
 
+#include "core/game/program.h"
 #include "core/model/random_source.h"
 #include "qt/platform/qt_locale.h"
 #include "qt/platform/qt_platform.h"
 #include "qt/platform/resources.h"
 #include "qt/views/dialog_views.h"
 #include "qt/views/form1_view.h"
-#include "core/game/program.h"
 
 using namespace vendoria;
 

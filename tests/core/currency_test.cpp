@@ -12,8 +12,8 @@ TEST(Currency, ConversionFromDoubleRoundsHalfToEven) {
     std::int64_t ticks;
   } cases[] = {
       // 1/32 and 3/32 lie exactly halfway between two ten-thousandths.
-      {0.5, 5000}, {0.03125, 312}, {0.09375, 938}, {-0.03125, -312}, {-0.09375, -938},
-      {1.23456, 12346}, {200, 2000000}, {-12.3, -123000},
+      {0.5, 5000},      {0.03125, 312},   {0.09375, 938}, {-0.03125, -312},
+      {-0.09375, -938}, {1.23456, 12346}, {200, 2000000}, {-12.3, -123000},
   };
   for (const auto& c : cases) EXPECT_EQ(Currency::fromDouble(c.value).ticks(), c.ticks) << c.value;
 }
@@ -25,8 +25,7 @@ TEST(Currency, ProductOfTwoAmountsIsRoundedToFourDecimals) {
       {105000, 8500, 89250},  // 10.5 x 0.85 = 8.925
       {5, 5000, 2},           // 0.0005 x 0.5 = 0.00025 -> 0.0002 (even)
       {15, 5000, 8},          // 0.0015 x 0.5 = 0.00075 -> 0.0008 (even)
-      {-15, 5000, -8},
-      {1, 1, 0},
+      {-15, 5000, -8},       {1, 1, 0},
   };
   for (const auto& c : cases)
     EXPECT_EQ((Currency::fromTicks(c.a) * Currency::fromTicks(c.b)).ticks(), c.ticks);
@@ -49,7 +48,8 @@ TEST(Rounding, IntIsTheFloorAndWholeConversionsTieToEven) {
   struct Case {
     double value;
     int whole;
-  } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-0.5, 0}, {100.5, 100}, {101.5, 102}};
+  } cases[] = {{0.5, 0},   {1.5, 2},  {2.5, 2},     {3.5, 4},
+               {-2.5, -2}, {-0.5, 0}, {100.5, 100}, {101.5, 102}};
   for (const auto& c : cases) {
     EXPECT_EQ(toInt16(c.value), c.whole) << c.value;
     EXPECT_EQ(toInt32(c.value), c.whole) << c.value;

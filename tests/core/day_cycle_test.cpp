@@ -2,9 +2,9 @@
 #include <limits>
 
 #include "core/form1_fixture.h"
-#include "core/temp_dir.h"
-#include "core/rules/day_cycle.h"
 #include "core/model/high_score_file.h"
+#include "core/rules/day_cycle.h"
+#include "core/temp_dir.h"
 
 namespace vendoria {
 namespace {
@@ -82,8 +82,8 @@ TEST_F(DayCycle, ThePeriodEndsOnTheDayAfterItsLast) {
     bool ends, nameEntry;
   } cases[] = {
       {"60", 20000, false, false},
-      {"61", 20000, true, true},        // 220000 beats the fifth default entry
-      {"61", 9000, true, false},        // 99000 beats none
+      {"61", 20000, true, true},         // 220000 beats the fifth default entry
+      {"61", 9000, true, false},         // 99000 beats none
       {"61", 100000 / 11, true, false},  // 9090 × 11 = 99990 still below 100000
       {"62", 20000, false, false},
   };
@@ -97,8 +97,7 @@ TEST_F(DayCycle, ThePeriodEndsOnTheDayAfterItsLast) {
     HighScoRe(form);
     EXPECT_EQ(form.Command1.enabled(), !c.ends);
     EXPECT_EQ(form.Command4.caption(), c.ends ? "Novo" : "Placar");
-    EXPECT_EQ(takeLines(),
-              c.nameEntry ? (Lines{"dialog MarcaDor", "closed MarcaDor"}) : Lines{});
+    EXPECT_EQ(takeLines(), c.nameEntry ? (Lines{"dialog MarcaDor", "closed MarcaDor"}) : Lines{});
   }
   // The one qualifying period entered its score under the dialog's own name.
   EXPECT_EQ(session.HighScores[4].Score, 220000);

@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model/random_source.h"
 #include "core/game/form1_events.h"
+#include "core/model/random_source.h"
 #include "core/platform/scripted_platform.h"
 #include "core/windows/form1.h"
 
 namespace vendoria {
 
 // The draw r for which Int(n × r) is k.
-inline double drawFor(int k, int n) { return (k + 0.5) / n; }
+inline double drawFor(int k, int n) {
+  return (k + 0.5) / n;
+}
 
 // A main window on the scripted platform, with nothing loaded: tests set the state they need
 // and queue the draws and answers they expect.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "form1_fixture.h"
 #include "core/platform/scripted_platform.h"
 #include "core/windows/frm_about.h"
+#include "form1_fixture.h"
 
 namespace vendoria {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "core/temp_dir.h"
 #include "core/model/high_score_file.h"
 #include "core/platform/scripted_platform.h"
+#include "core/temp_dir.h"
 #include "core/windows/form2.h"
 #include "core/windows/marcador.h"
 
@@ -71,10 +71,9 @@ TEST_F(HighScoreDialogs, ANameEntryThatCannotBeStoredIsKeptForTheRunAndThePlayer
   std::filesystem::create_directory(kHighScoreFile);
   session.Score = 20000000;
   enterName("Ana");
-  EXPECT_EQ(platform.lines,
-            (Lines{"dialog MarcaDor",
-                   "message 48 \"Não foi possível gravar a tabela de recordes.\"", "answer 1",
-                   "closed MarcaDor"}));
+  EXPECT_EQ(platform.lines, (Lines{"dialog MarcaDor",
+                                   "message 48 \"Não foi possível gravar a tabela de recordes.\"",
+                                   "answer 1", "closed MarcaDor"}));
   EXPECT_EQ(session.HighScores[0].Name, "Ana                      ");
 }
 
@@ -83,12 +82,11 @@ TEST_F(HighScoreDialogs, TableShowsNamesWithoutTrailingSpacesAndGroupedScores) {
   session.HighScores[3] = {entryName(""), 777777};
   session.HighScores[4].Score = 0;  // repaired on opening, in memory only
   const auto rows = shownTable();
-  EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{
-                      {"Karvelino", "10.000.000"},
-                      {"  Ana", "5.000.001"},
-                      {"Karvelino", "1.000.000"},
-                      {"", "777.777"},
-                      {"Karvelino", "100.000"}}));
+  EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{"Karvelino", "10.000.000"},
+                                                                    {"  Ana", "5.000.001"},
+                                                                    {"Karvelino", "1.000.000"},
+                                                                    {"", "777.777"},
+                                                                    {"Karvelino", "100.000"}}));
   EXPECT_EQ(shownTable(), rows);
   EXPECT_FALSE(std::filesystem::exists(kHighScoreFile));
 }

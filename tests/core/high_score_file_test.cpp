@@ -3,8 +3,8 @@
 
 #include <fstream>
 
-#include "core/temp_dir.h"
 #include "core/model/high_score_file.h"
+#include "core/temp_dir.h"
 
 namespace vendoria {
 namespace {
@@ -55,17 +55,21 @@ TEST(HighScoreFile, RecordsAreNamesThenLittleEndianScoresWithZeroFiller) {
 }
 
 TEST(HighScoreFile, LoadRepairsAndWritesBackOnlyWhenSomethingWasRepaired) {
-  const std::string good = fileOf({{"Ana", 50000}, {"Bia", 40000}, {"Caio", 30000},
-                                   {"Duda", 20000}, {"Edu", 10000}});
+  const std::string good =
+      fileOf({{"Ana", 50000}, {"Bia", 40000}, {"Caio", 30000}, {"Duda", 20000}, {"Edu", 10000}});
   struct Case {
     const char* what;
     std::optional<std::string> before;  // none: no file
     std::vector<std::int32_t> scores;
-    std::optional<std::string> after;   // none: the repaired table, then any bytes past 250
+    std::optional<std::string> after;  // none: the repaired table, then any bytes past 250
   } cases[] = {
-      {"no file", std::nullopt, {10000000, 5000000, 1000000, 500000, 100000},
+      {"no file",
+       std::nullopt,
+       {10000000, 5000000, 1000000, 500000, 100000},
        highScoreRecords(defaults())},
-      {"empty file", std::string(), {10000000, 5000000, 1000000, 500000, 100000},
+      {"empty file",
+       std::string(),
+       {10000000, 5000000, 1000000, 500000, 100000},
        highScoreRecords(defaults())},
       {"complete, nothing to repair", good, {50000, 40000, 30000, 20000, 10000}, good},
       // Only the first score record is in the file; the rest read as 0.
@@ -73,7 +77,8 @@ TEST(HighScoreFile, LoadRepairsAndWritesBackOnlyWhenSomethingWasRepaired) {
       {"longer, with a repair",
        fileOf({{"Ana", 50000}, {"Bia", 40000}, {"Caio", 0}, {"Duda", 20000}, {"Edu", 10000}}) +
            "TAIL",
-       {50000, 40000, 1000000, 20000, 10000}, std::nullopt},
+       {50000, 40000, 1000000, 20000, 10000},
+       std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,9 +1,8 @@
-#include "core/form1_fixture.h"
 #include "core/rules/new_game.h"
+#include "core/form1_fixture.h"
 
 namespace vendoria {
 namespace {
-
 
 class NewGame : public Form1Test {};
 
@@ -17,7 +16,14 @@ TEST_F(NewGame, DrawsPricesAndForecastThenPlaysAnEmptyFirstDay) {
   } cases[] = {
       {DifficultyLevel::Easy, 0, 0, 0, 0, 0, {"0,70", "0,80", "0,12", "0,60"}, "200,00", 0},
       {DifficultyLevel::Hard, 24, 9, 79, 29, 29, {"0,94", "1,59", "0,21", "0,89"}, "200,00", 29},
-      {DifficultyLevel::Sandbox, 13, 4, 33, 7, 12, {"0,83", "1,13", "0,16", "0,67"}, "5.000,00",
+      {DifficultyLevel::Sandbox,
+       13,
+       4,
+       33,
+       7,
+       12,
+       {"0,83", "1,13", "0,16", "0,67"},
+       "5.000,00",
        12},
   };
   for (const auto& c : cases) {
@@ -25,8 +31,8 @@ TEST_F(NewGame, DrawsPricesAndForecastThenPlaysAnEmptyFirstDay) {
     session.Settings.Difficulty = c.difficulty;
     form.TiPo[16].setCaption("0");
     form.State.RainChance = 0;
-    for (double d : {drawFor(c.sugar, 25), drawFor(c.water, 10), drawFor(c.lemon, 80), drawFor(c.snack, 30),
-                     drawFor(c.temperature, 30)})
+    for (double d : {drawFor(c.sugar, 25), drawFor(c.water, 10), drawFor(c.lemon, 80),
+                     drawFor(c.snack, 30), drawFor(c.temperature, 30)})
       random.queue(d);
     // The empty day: temperature, rain (RainChance 0, no hit, so sunny), and on hard the
     // extra rain draw and the lowering; the snack draw; the two forecast draws.

@@ -1,5 +1,5 @@
-#include "form1_fixture.h"
 #include "core/controls/check_box.h"
+#include "form1_fixture.h"
 
 namespace vendoria {
 namespace {

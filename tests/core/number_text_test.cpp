@@ -60,14 +60,22 @@ TEST(NumberText, PlainTextIsShortestWithSignificantDigitLimits) {
     bool single;
     const char* brazil;
   } cases[] = {
-      {0, false, "0"},        {120, false, "120"},       {-5, false, "-5"},
-      {0.1, true, "0,1"},     {99.2, true, "99,2"},      {1.0 / 3, true, "0,3333333"},
-      {1.0 / 3, false, "0,333333333333333"},             {12345678, true, "1,234568E+07"},
-      {1e15, false, "1E+15"}, {123456789012345, false, "123456789012345"},
-      {0.0001, false, "0,0001"}, {0.00001, false, "1E-05"},
+      {0, false, "0"},
+      {120, false, "120"},
+      {-5, false, "-5"},
+      {0.1, true, "0,1"},
+      {99.2, true, "99,2"},
+      {1.0 / 3, true, "0,3333333"},
+      {1.0 / 3, false, "0,333333333333333"},
+      {12345678, true, "1,234568E+07"},
+      {1e15, false, "1E+15"},
+      {123456789012345, false, "123456789012345"},
+      {0.0001, false, "0,0001"},
+      {0.00001, false, "1E-05"},
   };
   for (const auto& c : cases) {
-    const auto text = c.single ? plainSingle(static_cast<float>(c.value), br) : plainDouble(c.value, br);
+    const auto text =
+        c.single ? plainSingle(static_cast<float>(c.value), br) : plainDouble(c.value, br);
     EXPECT_EQ(text, c.brazil) << c.value;
   }
   EXPECT_EQ(plainDouble(2.5, us), "2.5");
@@ -88,7 +96,7 @@ TEST(NumberText, LocaleConversionReadsAmountsAndSaysWhenItCannot) {
       {"0.50", br, ParseStatus::Ok, 500000},  // the dot groups thousands here
       {"0.50", us, ParseStatus::Ok, 5000},
       {"1,234.5", us, ParseStatus::Ok, 12345000},
-      {"0,00005", br, ParseStatus::Ok, 0},    // half a tick: to the even neighbour
+      {"0,00005", br, ParseStatus::Ok, 0},  // half a tick: to the even neighbour
       {"0,00015", br, ParseStatus::Ok, 2},
       {"1e2", br, ParseStatus::Ok, 1000000},
       {"", br, ParseStatus::NotANumber, 0},
@@ -114,14 +122,15 @@ TEST(NumberText, LeadingNumberConversion) {
     const char* text;
     double value;
   } cases[] = {
-      {"12", 12}, {"  7 dias", 7}, {"Max. prod. 0", 0}, {"1230", 1230}, {"3.5.1", 3.5},
-      {"-4", -4}, {"", 0}, {".5", 0.5}, {"2e3x", 2000}, {"2e", 2}, {"1,5", 1},
+      {"12", 12}, {"  7 dias", 7}, {"Max. prod. 0", 0}, {"1230", 1230}, {"3.5.1", 3.5}, {"-4", -4},
+      {"", 0},    {".5", 0.5},     {"2e3x", 2000},      {"2e", 2},      {"1,5", 1},
   };
   for (const auto& c : cases) EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;
 }
 
 TEST(NumberText, MessagesAndReportItems) {
-  EXPECT_EQ(joinLines({"Sem dinheiro para isso.", "Desculpe."}), "Sem dinheiro para isso.\nDesculpe.");
+  EXPECT_EQ(joinLines({"Sem dinheiro para isso.", "Desculpe."}),
+            "Sem dinheiro para isso.\nDesculpe.");
   EXPECT_EQ(" Copos feitos: " + reportNumber(120, br), " Copos feitos:  120 ");
   EXPECT_EQ(reportNumber(-5, br), "-5 ");
   EXPECT_EQ(reportNumber(0, br), " 0 ");

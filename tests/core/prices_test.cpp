@@ -16,9 +16,7 @@ const Lines kNothing{};
 
 class Prices : public Form1Test {
  protected:
-  void SetUp() override {
-    setUsualPrices();
-  }
+  void SetUp() override { setUsualPrices(); }
   // The player replaces the whole text, as a paste or typing would.
   Lines type(const std::string& text) {
     takeLines();

@@ -4,19 +4,42 @@
 
 #include <random>
 
-#include "core/temp_dir.h"
-#include "core/model/number_text.h"
-#include "core/platform/scripted_platform.h"
 #include "core/controls/text_box.h"
 #include "core/game/program.h"
+#include "core/model/number_text.h"
+#include "core/platform/scripted_platform.h"
+#include "core/temp_dir.h"
 
 namespace vendoria {
 namespace {
 
 std::string randomText(std::mt19937& gen) {
-  static const std::vector<std::string> pieces = {
-      "0", "1", "5", "9", ",", ".", "-", "+", " ", "e", "E", "g", "x", "R$", "\u00a0", "ç",
-      "99999999999999999999", "0,05", "1,5", "5,01", "\xff", "\"", "\n", "%", "(", ")"};
+  static const std::vector<std::string> pieces = {"0",
+                                                  "1",
+                                                  "5",
+                                                  "9",
+                                                  ",",
+                                                  ".",
+                                                  "-",
+                                                  "+",
+                                                  " ",
+                                                  "e",
+                                                  "E",
+                                                  "g",
+                                                  "x",
+                                                  "R$",
+                                                  "\u00a0",
+                                                  "ç",
+                                                  "99999999999999999999",
+                                                  "0,05",
+                                                  "1,5",
+                                                  "5,01",
+                                                  "\xff",
+                                                  "\"",
+                                                  "\n",
+                                                  "%",
+                                                  "(",
+                                                  ")"};
   std::string text;
   const int length = std::uniform_int_distribution<int>(0, 6)(gen);
   for (int i = 0; i < length; ++i)
@@ -54,7 +77,8 @@ TEST(RandomPlay, NoSequenceOfMovesBreaksTheStand) {
     const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen); };
     for (int move = 0; move < 3000 && !platform.ended; ++move) {
       if (pick(4) == 0) platform.queueAnswer(pick(2) ? Answer::Yes : Answer::No);
-      Control& control = *controls[static_cast<std::size_t>(pick(static_cast<int>(controls.size())))];
+      Control& control =
+          *controls[static_cast<std::size_t>(pick(static_cast<int>(controls.size())))];
       switch (pick(7)) {
         case 0:
           if (control.name() != "Command2") control.click();  // "Sair" could end the run

@@ -7,7 +7,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-
 class Settlement : public Form1Test {
  protected:
   void SetUp() override {
@@ -39,15 +38,12 @@ TEST_F(Settlement, ReportTakingsStockAndWages) {
   // 35 percent as a single-precision fraction is a hair below 0.35: 100 cups sell 34.
   settle({35, 9, false, WeatherKind::Sunny});
   EXPECT_EQ(form.PicOutPut.lines(),
-            (Lines{" Copos feitos:  100 ",
-                   " Vendidos:       34 ",
-                   " Custo:         R$\u00a00,12",
+            (Lines{" Copos feitos:  100 ", " Vendidos:       34 ", " Custo:         R$\u00a00,12",
                    " Lucro:         5,00",  // 34 × 0,50 − 100 × 0,12
-                   " Sg Vend.:    9 ",
-                   "       -----------------------------------------",
-                   " Vendas Tot.:   R$\u00a027,80",    // 17,00 + 9 × 1,20
+                   " Sg Vend.:    9 ", "       -----------------------------------------",
+                   " Vendas Tot.:   R$\u00a027,80",       // 17,00 + 9 × 1,20
                    " Custo Total:    R$\u00a0118,30"}));  // 12 + 2 × 50 + 9 × 0,70
-  EXPECT_EQ(s.Cash, Currency::cents(12780));                // 200 + 27,80 − 100
+  EXPECT_EQ(s.Cash, Currency::cents(12780));              // 200 + 27,80 − 100
   EXPECT_EQ(form.Label8.caption(), "127,80");
   EXPECT_EQ(s.SnackStock, 11);
   EXPECT_EQ(form.Label1[4].caption(), "11");
@@ -77,9 +73,9 @@ TEST_F(Settlement, NextForecastIsClampedAndPublished) {
     settle({}, c.draw, 97);
     EXPECT_EQ(form.State.TemperatureForecast, c.published) << c.forecast << " + " << c.draw;
     EXPECT_EQ(form.State.RainChance, 97);
-    EXPECT_EQ(form.Label10.caption(), "Próxima previsão...\nTemperatura máxima: " +
-                                          std::to_string(c.published) +
-                                          "\nPossibilidade de chuva: 97 %");
+    EXPECT_EQ(form.Label10.caption(),
+              "Próxima previsão...\nTemperatura máxima: " + std::to_string(c.published) +
+                  "\nPossibilidade de chuva: 97 %");
   }
 }
 
@@ -137,7 +133,8 @@ TEST_F(Settlement, APrivateEventDaySellsEveryCupAtTheEventPrice) {
   s.EventCupPrice = Currency::cents(45);
   form.Check1.setVisible(true);
   form.Check1.setChecked(true);
-  for (double d : {drawFor(5, 30), drawFor(0, 2), drawFor(15, 40), drawFor(50, 98)}) random.queue(d);
+  for (double d : {drawFor(5, 30), drawFor(0, 2), drawFor(15, 40), drawFor(50, 98)})
+    random.queue(d);
   ProcessaTemPo(form);
   EXPECT_EQ(random.queuedCount(), 0u);
   EXPECT_EQ(form.PicOutPut.lines()[1], " Vendidos:       100 ");
@@ -154,7 +151,9 @@ TEST_F(Settlement, ASnackPriceThatIsNotANumberSellsNoSnacksAndTakesNothing) {
   s.SnackStock = 50;
   form.Text2.setText("muito");
   // Sunny at 42 percent: 41 cups sold at 0,50 (0.42 in single precision is a hair short).
-  for (double d : {drawFor(5, 30), drawFor(0, 100), drawFor(100, 300), drawFor(15, 40), drawFor(50, 98)}) random.queue(d);
+  for (double d :
+       {drawFor(5, 30), drawFor(0, 100), drawFor(100, 300), drawFor(15, 40), drawFor(50, 98)})
+    random.queue(d);
   ProcessaTemPo(form);
   EXPECT_EQ(random.queuedCount(), 0u);
   EXPECT_EQ(form.PicOutPut.lines()[4], " Sg Vend.:    0 ");

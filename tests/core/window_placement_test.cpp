@@ -1,8 +1,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "form1_fixture.h"
 #include "core/rules/window_placement.h"
+#include "form1_fixture.h"
 
 namespace vendoria {
 namespace {

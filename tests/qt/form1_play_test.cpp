@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "qt/form1_view_fixture.h"
 #include "core/rules/window_placement.h"
+#include "qt/form1_view_fixture.h"
 
 namespace vendoria {
 namespace {

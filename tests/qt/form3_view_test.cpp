@@ -7,9 +7,9 @@
 
 #include "core/platform/scripted_platform.h"
 #include "qt/dialog_view_fixture.h"
+#include "qt/views/form3_view.h"
 #include "qt/widgets/frame_view.h"
 #include "qt/widgets/shape_view.h"
-#include "qt/views/form3_view.h"
 
 namespace vendoria {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "core/platform/scripted_platform.h"
 #include "qt/dialog_view_fixture.h"
+#include "qt/views/frm_about_view.h"
 #include "qt/widgets/image_view.h"
 #include "qt/widgets/look.h"
-#include "qt/views/frm_about_view.h"
 
 namespace vendoria {
 namespace {

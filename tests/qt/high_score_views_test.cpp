@@ -9,10 +9,10 @@
 #include "core/model/high_scores.h"
 #include "core/platform/scripted_platform.h"
 #include "qt/dialog_view_fixture.h"
-#include "qt/widgets/frame_view.h"
-#include "qt/widgets/look.h"
 #include "qt/views/form2_view.h"
 #include "qt/views/marcador_view.h"
+#include "qt/widgets/frame_view.h"
+#include "qt/widgets/look.h"
 
 namespace vendoria {
 namespace {

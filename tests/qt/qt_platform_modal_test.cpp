@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <QtTest/QTest>
 
-#include "qt/platform/qt_platform.h"
 #include "core/controls/form.h"
+#include "qt/platform/qt_platform.h"
 
 namespace vendoria {
 namespace {

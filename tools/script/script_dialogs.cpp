@@ -1,7 +1,7 @@
 // The player's part in each modal dialog, played by name.
+#include "core/controls/text_box.h"
 #include "script_runner.h"
 #include "script_text.h"
-#include "core/controls/text_box.h"
 
 namespace vendoria {
 
@@ -43,8 +43,10 @@ void ScriptRunner::driveAbout(frmAbout& about) {
     Control* over = about.find(target);
     if (!over) continue;
     say("about " + action + " " + target);
-    if (action == "move") about.mouseMove(*over);
-    else over->click();
+    if (action == "move")
+      about.mouseMove(*over);
+    else
+      over->click();
     for (int i = about.lblWeb.first(); i <= about.lblWeb.last(); ++i)
       show(about, about.lblWeb[i].name(), "frmAbout.");
   }

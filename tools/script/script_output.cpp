@@ -1,18 +1,18 @@
 // What the driver prints: controls for `show`, the game's state for `state`.
 #include <charconv>
 
-#include "core/platform/transcript_text.h"
-#include "script_runner.h"
 #include "core/controls/report_area.h"
 #include "core/controls/text_box.h"
+#include "core/platform/transcript_text.h"
+#include "script_runner.h"
 
 namespace vendoria {
 namespace {
 
 std::string currencyText(Currency amount) {
   const std::int64_t ticks = amount.ticks();
-  const unsigned long long magnitude =
-      ticks < 0 ? 0ULL - static_cast<unsigned long long>(ticks) : static_cast<unsigned long long>(ticks);
+  const unsigned long long magnitude = ticks < 0 ? 0ULL - static_cast<unsigned long long>(ticks)
+                                                 : static_cast<unsigned long long>(ticks);
   std::string fraction = std::to_string(magnitude % 10000);
   fraction.insert(0, 4 - fraction.size(), '0');
   return (ticks < 0 ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction;
@@ -38,7 +38,8 @@ std::string describe(const Control& control) {
   std::string line = control.name() + " = " + quoted(text);
   if (!control.visible()) line += " hidden";
   if (!control.enabled()) line += " disabled";
-  if (auto* check = dynamic_cast<const CheckBox*>(&control); check && check->checked()) line += " checked";
+  if (auto* check = dynamic_cast<const CheckBox*>(&control); check && check->checked())
+    line += " checked";
   if (auto* option = dynamic_cast<const OptionButton*>(&control); option && option->selected())
     line += " checked";
   if (auto* link = dynamic_cast<const Link*>(&control); link && link->underlined())
@@ -63,7 +64,9 @@ void ScriptRunner::show(Form& form, std::string_view name, const std::string& pr
 void ScriptRunner::printState() {
   auto& main = form();
   const StandState& s = main.State;
-  const auto field = [&](const char* name, const std::string& value) { say(std::string(name) + " = " + value); };
+  const auto field = [&](const char* name, const std::string& value) {
+    say(std::string(name) + " = " + value);
+  };
   field("SugarPrice", currencyText(s.SugarPrice));
   field("LemonPrice", currencyText(s.LemonPrice));
   field("WaterPrice", currencyText(s.WaterPrice));
@@ -94,7 +97,8 @@ void ScriptRunner::printState() {
   field("Difficulty", std::to_string(session.Settings.Difficulty));
   for (int i = 0; i < 5; ++i) {
     const auto& entry = session.HighScores[static_cast<std::size_t>(i)];
-    say("HighScores(" + std::to_string(i + 1) + ") = " + quoted(entry.Name) + " " + std::to_string(entry.Score));
+    say("HighScores(" + std::to_string(i + 1) + ") = " + quoted(entry.Name) + " " +
+        std::to_string(entry.Score));
   }
 }
 

@@ -4,10 +4,10 @@
 #include <istream>
 #include <ostream>
 
-#include "core/platform/transcript_text.h"
-#include "script_text.h"
 #include "core/controls/report_area.h"
 #include "core/controls/text_box.h"
+#include "core/platform/transcript_text.h"
+#include "script_text.h"
 
 namespace vendoria {
 namespace {
@@ -47,7 +47,9 @@ ScriptRunner::ScriptRunner(std::ostream& out) : out_(out), random_(RandomSource:
 
 ScriptRunner::~ScriptRunner() = default;
 
-void ScriptRunner::say(const std::string& line) { out_ << line << '\n'; }
+void ScriptRunner::say(const std::string& line) {
+  out_ << line << '\n';
+}
 
 void ScriptRunner::run(std::istream& in) {
   std::string line;
@@ -109,9 +111,12 @@ void ScriptRunner::execute(std::string_view command, std::string_view args) {
     beforeStart();
     const auto name = takeWord(args);
     requireEnd();
-    if (name == "pt_BR") locale_ = LocaleFacts::ptBR();
-    else if (name == "en_US") locale_ = LocaleFacts::enUS();
-    else throw Failure{"unknown locale " + std::string(name)};
+    if (name == "pt_BR")
+      locale_ = LocaleFacts::ptBR();
+    else if (name == "en_US")
+      locale_ = LocaleFacts::enUS();
+    else
+      throw Failure{"unknown locale " + std::string(name)};
   } else if (command == "seed") {
     const auto first = static_cast<std::uint64_t>(whole(0, 4'000'000'000L));
     requireEnd();
@@ -128,7 +133,8 @@ void ScriptRunner::execute(std::string_view command, std::string_view args) {
         draws.push_back(*r);
       } else {
         const auto a = number<int>(word);
-        if (!a || (*a != 1 && *a != 2 && *a != 6 && *a != 7)) throw Failure{"bad answer " + std::string(word)};
+        if (!a || (*a != 1 && *a != 2 && *a != 6 && *a != 7))
+          throw Failure{"bad answer " + std::string(word)};
         answers.push_back(*a);
       }
     }
@@ -143,7 +149,8 @@ void ScriptRunner::execute(std::string_view command, std::string_view args) {
     const long clicks = trimmed(args).empty() ? (level == "sandbox" ? 1 : 0) : whole(0, 100);
     requireEnd();
     if (days != 60 && days != 90 && days != 120) throw Failure{"days are 60, 90 or 120"};
-    if (level != "easy" && level != "hard" && level != "sandbox") throw Failure{"unknown level " + level};
+    if (level != "easy" && level != "hard" && level != "sandbox")
+      throw Failure{"unknown level " + level};
     setupDays_ = static_cast<int>(days);
     setupLevel_ = level;
     setupAddressClicks_ = static_cast<int>(clicks);
@@ -171,20 +178,29 @@ void ScriptRunner::execute(std::string_view command, std::string_view args) {
     MouseButton button = MouseButton::Left;
     const auto which = takeWord(args);
     requireEnd();
-    if (which == "right") button = MouseButton::Right;
-    else if (which == "middle") button = MouseButton::Middle;
-    else if (!which.empty() && which != "left") throw Failure{"unknown button " + std::string(which)};
-    if (command == "down") target.mouseDown(button);
-    else target.mouseUp(button);
+    if (which == "right")
+      button = MouseButton::Right;
+    else if (which == "middle")
+      button = MouseButton::Middle;
+    else if (!which.empty() && which != "left")
+      throw Failure{"unknown button " + std::string(which)};
+    if (command == "down")
+      target.mouseDown(button);
+    else
+      target.mouseUp(button);
   } else if (command == "key") {
     const auto kind = takeWord(args);
     const auto code = static_cast<int>(whole(0, 65535));
     requireEnd();
     auto& main = form();
-    if (kind == "down") main.keyDown(code);
-    else if (kind == "up") main.keyUp(code);
-    else if (kind == "press") main.keyPress(code);
-    else throw Failure{"key down, key up or key press"};
+    if (kind == "down")
+      main.keyDown(code);
+    else if (kind == "up")
+      main.keyUp(code);
+    else if (kind == "press")
+      main.keyPress(code);
+    else
+      throw Failure{"key down, key up or key press"};
   } else if (command == "type") {
     auto* box = dynamic_cast<TextBox*>(&control(takeWord(args)));
     if (!box) throw Failure{"only a text box takes typing"};

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <utility>
 
+#include "core/game/program.h"
 #include "core/model/locale_facts.h"
 #include "core/model/random_source.h"
 #include "core/platform/scripted_platform.h"
 #include "core/windows/frm_about.h"
-#include "core/game/program.h"
 
 namespace vendoria {
 

@@ -9,7 +9,8 @@ inline std::string limitCharacters(const std::string& text, int most) {
   if (most <= 0) return text;
   int count = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == most) return text.substr(0, i);
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == most)
+      return text.substr(0, i);
   }
   return text;
 }

@@ -64,7 +64,8 @@ class Control {
 // A label, button or frame: a control that shows a caption.
 class Captioned : public Control {
  public:
-  Captioned(std::string name, std::string caption) : Control(std::move(name)), caption_(std::move(caption)) {}
+  Captioned(std::string name, std::string caption)
+      : Control(std::move(name)), caption_(std::move(caption)) {}
   const std::string& caption() const { return caption_; }
   void setCaption(const std::string& caption) { assign(caption_, caption); }
 

@@ -22,7 +22,9 @@ class ControlArray {
   }
 
   T& operator[](int index) { return *items_.at(static_cast<std::size_t>(index - first_)); }
-  const T& operator[](int index) const { return *items_.at(static_cast<std::size_t>(index - first_)); }
+  const T& operator[](int index) const {
+    return *items_.at(static_cast<std::size_t>(index - first_));
+  }
   int first() const { return first_; }
   int last() const { return first_ + static_cast<int>(items_.size()) - 1; }
 

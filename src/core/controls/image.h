@@ -8,7 +8,8 @@ namespace vendoria {
 // designed picture it is ("Image6(1)" for the sun), which the view maps to an asset.
 class Image : public Control {
  public:
-  Image(std::string name, std::string picture) : Control(std::move(name)), picture_(std::move(picture)) {}
+  Image(std::string name, std::string picture)
+      : Control(std::move(name)), picture_(std::move(picture)) {}
 
   const std::string& picture() const { return picture_; }
   void setPicture(const std::string& picture) { assign(picture_, picture); }

@@ -10,8 +10,8 @@ namespace vendoria::detail {
 
 void normalise(Decimal& d) {
   const auto first = d.digits.find_first_not_of('0');
-  const auto integerLength = static_cast<std::size_t>(
-      std::max(0, static_cast<int>(d.digits.size()) - d.fraction));
+  const auto integerLength =
+      static_cast<std::size_t>(std::max(0, static_cast<int>(d.digits.size()) - d.fraction));
   const auto keep = std::min(first == std::string::npos ? d.digits.size() : first, integerLength);
   d.digits.erase(0, keep);
   if (static_cast<int>(d.digits.size()) < d.fraction)
@@ -42,20 +42,24 @@ template <typename F>
 Decimal shortest(F value) {
   if (!std::isfinite(value)) return Decimal{};
   char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return fromChars(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
 }  // namespace
 
-Decimal fromFloating(double value) { return shortest(value); }
-Decimal fromFloating(float value) { return shortest(value); }
+Decimal fromFloating(double value) {
+  return shortest(value);
+}
+Decimal fromFloating(float value) {
+  return shortest(value);
+}
 
 Decimal fromTicks(std::int64_t ticks, int fraction) {
   Decimal d;
   d.negative = ticks < 0;
-  const auto magnitude = ticks < 0 ? -static_cast<UInt128>(ticks)
-                                   : static_cast<UInt128>(ticks);
+  const auto magnitude = ticks < 0 ? -static_cast<UInt128>(ticks) : static_cast<UInt128>(ticks);
   std::string digits;
   auto rest = magnitude;
   do {
@@ -81,9 +85,12 @@ Decimal roundTo(Decimal d, int places) {
   d.fraction = places;
   if (up) {
     int i = static_cast<int>(d.digits.size()) - 1;
-    while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') d.digits[static_cast<std::size_t>(i--)] = '0';
-    if (i < 0) d.digits.insert(0, "1");
-    else ++d.digits[static_cast<std::size_t>(i)];
+    while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9')
+      d.digits[static_cast<std::size_t>(i--)] = '0';
+    if (i < 0)
+      d.digits.insert(0, "1");
+    else
+      ++d.digits[static_cast<std::size_t>(i)];
   }
   normalise(d);
   return d;

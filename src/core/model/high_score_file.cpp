@@ -69,8 +69,7 @@ int createBeside(const fs::path& target, std::string& name) {
 
 // Writes `content` to a new file beside `target` and renames it over `target`, so that the
 // file is always either the old table or the new one. `mode`: the old file's permissions.
-bool replaceFile(const fs::path& target, const std::string& content,
-                 std::optional<mode_t> mode) {
+bool replaceFile(const fs::path& target, const std::string& content, std::optional<mode_t> mode) {
   std::string temporary;
   const int fd = createBeside(target, temporary);
   if (fd < 0) return false;

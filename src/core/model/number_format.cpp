@@ -72,7 +72,8 @@ std::string layOut(const Decimal& d, const Picture& picture, const LocaleFacts& 
     integer.insert(0, static_cast<std::size_t>(picture.minInteger) - integer.size(), '0');
   while (static_cast<int>(fraction.size()) > picture.minFraction && fraction.back() == '0')
     fraction.pop_back();
-  std::string out = picture.prefix + (picture.grouping ? group(integer, locale.groupSeparator) : integer);
+  std::string out =
+      picture.prefix + (picture.grouping ? group(integer, locale.groupSeparator) : integer);
   if (picture.point) out += locale.decimalSeparator + fraction;
   return out + picture.suffix;
 }
@@ -91,9 +92,8 @@ std::string currencyText(const Decimal& value, const LocaleFacts& locale) {
   picture.minFraction = picture.maxFraction = locale.currencyDecimals;
   const Decimal rounded = roundTo(value, picture.maxFraction);
   const std::string digits = layOut(rounded, picture, locale);
-  return rounded.negative
-             ? locale.currencyNegativePrefix + digits + locale.currencyNegativeSuffix
-             : locale.currencyPositivePrefix + digits + locale.currencyPositiveSuffix;
+  return rounded.negative ? locale.currencyNegativePrefix + digits + locale.currencyNegativeSuffix
+                          : locale.currencyPositivePrefix + digits + locale.currencyPositiveSuffix;
 }
 
 // Shortest text with at most `significant` digits, switching to E notation for very large
@@ -122,18 +122,27 @@ std::string plain(double value, int significant, const LocaleFacts& locale) {
     return out + e10;
   }
   if (exponent < 0) {
-    return out + "0" + locale.decimalSeparator + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    return out + "0" + locale.decimalSeparator +
+           std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
   }
   const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-  if (digits.size() <= integerDigits) return out + digits + std::string(integerDigits - digits.size(), '0');
-  return out + digits.substr(0, integerDigits) + locale.decimalSeparator + digits.substr(integerDigits);
+  if (digits.size() <= integerDigits)
+    return out + digits + std::string(integerDigits - digits.size(), '0');
+  return out + digits.substr(0, integerDigits) + locale.decimalSeparator +
+         digits.substr(integerDigits);
 }
 
 }  // namespace
 
-std::string plainSingle(float value, const LocaleFacts& locale) { return plain(value, 7, locale); }
-std::string plainDouble(double value, const LocaleFacts& locale) { return plain(value, 15, locale); }
-std::string plainWhole(std::int64_t value) { return std::to_string(value); }
+std::string plainSingle(float value, const LocaleFacts& locale) {
+  return plain(value, 7, locale);
+}
+std::string plainDouble(double value, const LocaleFacts& locale) {
+  return plain(value, 15, locale);
+}
+std::string plainWhole(std::int64_t value) {
+  return std::to_string(value);
+}
 
 std::string formatPattern(Currency value, std::string_view pattern, const LocaleFacts& locale) {
   return format(fromTicks(value.ticks(), 4), pattern, locale);

@@ -19,13 +19,16 @@ bool consume(std::string_view& text, std::string_view token) {
   return true;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 std::string_view trim(std::string_view text) {
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
   // Non-breaking spaces, as some locales group with them.
-  while (consume(text, "\u00a0")) {}
+  while (consume(text, "\u00a0")) {
+  }
   return text;
 }
 
@@ -33,8 +36,10 @@ std::string_view trim(std::string_view text) {
 std::optional<Decimal> readLocaleDecimal(std::string_view text, const LocaleFacts& locale) {
   text = trim(text);
   Decimal d;
-  if (consume(text, "-")) d.negative = true;
-  else consume(text, "+");
+  if (consume(text, "-"))
+    d.negative = true;
+  else
+    consume(text, "+");
   std::string digits;
   bool lastWasDigit = false;
   while (!text.empty()) {
@@ -104,12 +109,13 @@ ParsedAmount parseAmount(std::string_view text, const LocaleFacts& locale) {
   UInt128 ticks = 0;
   for (const char c : integerAndFour) ticks = ticks * 10 + static_cast<unsigned>(c - '0');
   if (!rest.empty()) {
-    const bool above = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
+    const bool above =
+        rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
     const bool half = rest[0] == '5' && !above;
     if (above || (half && ticks % 2 == 1)) ++ticks;
   }
-  const UInt128 limit = d.negative ? (static_cast<UInt128>(1) << 63)
-                                             : (static_cast<UInt128>(1) << 63) - 1;
+  const UInt128 limit =
+      d.negative ? (static_cast<UInt128>(1) << 63) : (static_cast<UInt128>(1) << 63) - 1;
   if (ticks > limit) return {ParseStatus::OutOfRange, {}};
   const auto signedTicks = d.negative ? static_cast<std::int64_t>(-static_cast<Int128>(ticks))
                                       : static_cast<std::int64_t>(ticks);

@@ -35,8 +35,12 @@ double RandomSource::next() {
   return static_cast<double>(generator_() >> 11) * 0x1.0p-53;
 }
 
-int RandomSource::draw(int n) { return static_cast<int>(std::floor(n * next())); }
+int RandomSource::draw(int n) {
+  return static_cast<int>(std::floor(n * next()));
+}
 
-void RandomSource::reseed() { generator_.seed(seeds_()); }
+void RandomSource::reseed() {
+  generator_.seed(seeds_());
+}
 
 }  // namespace vendoria

@@ -8,10 +8,14 @@
 namespace vendoria {
 
 // Int: the greatest whole number not above the value.
-inline double Int(double value) { return std::floor(value); }
+inline double Int(double value) {
+  return std::floor(value);
+}
 
 // Rounds to the nearest whole number, ties to the even one (2.5 -> 2, 3.5 -> 4).
-inline double roundHalfEven(double value) { return std::nearbyint(value); }
+inline double roundHalfEven(double value) {
+  return std::nearbyint(value);
+}
 
 // True when the value, rounded half to even, fits the whole-number type T.
 template <std::integral T>
@@ -32,11 +36,19 @@ T toWhole(double value) {
   return static_cast<T>(r);
 }
 
-inline std::int16_t toInt16(double value) { return toWhole<std::int16_t>(value); }
-inline std::int32_t toInt32(double value) { return toWhole<std::int32_t>(value); }
-inline std::uint8_t toUint8(double value) { return toWhole<std::uint8_t>(value); }
+inline std::int16_t toInt16(double value) {
+  return toWhole<std::int16_t>(value);
+}
+inline std::int32_t toInt32(double value) {
+  return toWhole<std::int32_t>(value);
+}
+inline std::uint8_t toUint8(double value) {
+  return toWhole<std::uint8_t>(value);
+}
 
 // One step computed in single precision: the result rounded to a 32-bit float.
-inline float single(double value) { return static_cast<float>(value); }
+inline float single(double value) {
+  return static_cast<float>(value);
+}
 
 }  // namespace vendoria

@@ -1,7 +1,7 @@
 #include "core/platform/scripted_platform.h"
 
-#include "core/platform/transcript_text.h"
 #include "core/controls/form.h"
+#include "core/platform/transcript_text.h"
 
 namespace vendoria {
 
@@ -35,12 +35,16 @@ int ScriptedPlatform::showMessage(const std::string& text, int style, const std:
   return answer;
 }
 
-void ScriptedPlatform::beep() { say("beep"); }
+void ScriptedPlatform::beep() {
+  say("beep");
+}
 
-void ScriptedPlatform::playSound(const std::string& name) { say("sound " + name); }
+void ScriptedPlatform::playSound(const std::string& name) {
+  say("sound " + name);
+}
 
-std::string ScriptedPlatform::settingKey(const std::string& application,
-                                         const std::string& section, const std::string& key) {
+std::string ScriptedPlatform::settingKey(const std::string& application, const std::string& section,
+                                         const std::string& key) {
   return application + "/" + section + "/" + key;
 }
 

@@ -5,10 +5,14 @@ namespace vendoria {
 std::string quoted(std::string_view text) {
   std::string out = "\"";
   for (const char c : text) {
-    if (c == '\n') out += "\\n";
-    else if (c == '"') out += "\\\"";
-    else if (c == '\\') out += "\\\\";
-    else out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '"')
+      out += "\\\"";
+    else if (c == '\\')
+      out += "\\\\";
+    else
+      out += c;
   }
   return out + "\"";
 }
@@ -28,10 +32,17 @@ std::optional<std::string> takeQuoted(std::string_view& in) {
     }
     if (++i == in.size()) return std::nullopt;
     switch (in[i]) {
-      case 'n': out += '\n'; break;
-      case '"': out += '"'; break;
-      case '\\': out += '\\'; break;
-      default: return std::nullopt;
+      case 'n':
+        out += '\n';
+        break;
+      case '"':
+        out += '"';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      default:
+        return std::nullopt;
     }
   }
   return std::nullopt;

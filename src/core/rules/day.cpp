@@ -1,7 +1,7 @@
 #include "core/rules/day.h"
 
-#include "core/rules/day_parts.h"
 #include "core/model/number_text.h"
+#include "core/rules/day_parts.h"
 #include "core/windows/form1.h"
 
 namespace vendoria {

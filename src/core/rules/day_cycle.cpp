@@ -1,14 +1,14 @@
 #include "core/rules/day_cycle.h"
 
-#include "core/rules/day.h"
 #include "core/model/high_scores.h"
 #include "core/model/int128.h"
-#include "core/rules/market_news.h"
 #include "core/model/number_text.h"
+#include "core/rules/day.h"
+#include "core/rules/market_news.h"
 #include "core/rules/prices.h"
 #include "core/rules/staff.h"
-#include "core/windows/marcador.h"
 #include "core/windows/form1.h"
+#include "core/windows/marcador.h"
 
 #include <limits>
 

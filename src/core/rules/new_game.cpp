@@ -1,8 +1,8 @@
 #include "core/rules/new_game.h"
 
-#include "core/rules/day.h"
 #include "core/model/game_settings.h"
 #include "core/model/number_text.h"
+#include "core/rules/day.h"
 #include "core/windows/form1.h"
 
 namespace vendoria {

@@ -1,9 +1,9 @@
 #include "core/rules/new_period.h"
 
 #include "core/rules/new_game.h"
+#include "core/windows/form1.h"
 #include "core/windows/form2.h"
 #include "core/windows/form3.h"
-#include "core/windows/form1.h"
 
 namespace vendoria {
 

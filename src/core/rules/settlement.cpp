@@ -1,6 +1,6 @@
-#include "core/rules/day_parts.h"
 #include "core/model/number_text.h"
 #include "core/model/rounding.h"
+#include "core/rules/day_parts.h"
 #include "core/windows/form1.h"
 
 namespace vendoria {

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/rules/day_parts.h"
 #include "core/model/game_settings.h"
 #include "core/model/number_text.h"
 #include "core/model/rounding.h"
+#include "core/rules/day_parts.h"
 #include "core/windows/form1.h"
 
 namespace vendoria {

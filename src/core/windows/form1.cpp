@@ -24,7 +24,9 @@ Form1::Form1(Session& session, Platform& platform, RandomSource& random, LocaleF
   Image6.forEach([](Image& image) { image.setVisible(false); });
 }
 
-void Form1::activate() { setFocus(Command9); }
+void Form1::activate() {
+  setFocus(Command9);
+}
 
 void Form1::resize() {
   if (windowState() == WindowState::Maximized) setWindowState(WindowState::Normal);

@@ -1,10 +1,5 @@
 #pragma once
 
-#include "core/model/game_settings.h"
-#include "core/model/locale_facts.h"
-#include "core/model/random_source.h"
-#include "core/model/stand_state.h"
-#include "core/platform/platform.h"
 #include "core/controls/check_box.h"
 #include "core/controls/control_array.h"
 #include "core/controls/form.h"
@@ -12,6 +7,11 @@
 #include "core/controls/report_area.h"
 #include "core/controls/text_box.h"
 #include "core/controls/timer.h"
+#include "core/model/game_settings.h"
+#include "core/model/locale_facts.h"
+#include "core/model/random_source.h"
+#include "core/model/stand_state.h"
+#include "core/platform/platform.h"
 
 namespace vendoria {
 
@@ -32,11 +32,11 @@ class Form1 : public Form {
 
   // "Situação da Produção"
   Label Label2{"Label2", "Max. prod. 0"};
-  ControlArray<Label> TiPo{"TiPo", 0,
+  ControlArray<Label> TiPo{"TiPo",
+                           0,
                            {"Kg", "Kg", "l", "Un", "Pagtos./Dia:", "Preço", "Açúcar", "Limão",
-                            "Água Mineral", "Salgadinhos (Sg)", "Empregados", "Qtd.",
-                            "Preço/Copo", "Em caixa:", "Preço/Unid.", "Dia atual:", "0",
-                            "Estoque"}};
+                            "Água Mineral", "Salgadinhos (Sg)", "Empregados", "Qtd.", "Preço/Copo",
+                            "Em caixa:", "Preço/Unid.", "Dia atual:", "0", "Estoque"}};
   Image Fig1{"Fig1", "Fig1"};
   Image Fig2{"Fig2", "Fig2"};
   Image Fig3{"Fig3", "Fig3"};
@@ -72,9 +72,8 @@ class Form1 : public Form {
   Button Command4{"Command4", "Placar"};
   Timer Timer1{"Timer1", 10};
   // Hidden picture sources, never shown.
-  ControlArray<Image> Image2{"Image2", 0,
-                             {"Image2(0)", "Image2(1)", "Image2(2)", "Image2(3)", "Image2(4)",
-                              "Image2(5)"}};
+  ControlArray<Image> Image2{
+      "Image2", 0, {"Image2(0)", "Image2(1)", "Image2(2)", "Image2(3)", "Image2(4)", "Image2(5)"}};
   ControlArray<Image> Image6{"Image6", 1, {"Image6(1)", "Image6(2)", "Image6(3)", "Image6(4)"}};
 
   StandState State;

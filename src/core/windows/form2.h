@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/model/game_settings.h"
-#include "core/model/locale_facts.h"
 #include "core/controls/control_array.h"
 #include "core/controls/form.h"
+#include "core/model/game_settings.h"
+#include "core/model/locale_facts.h"
 
 namespace vendoria {
 

@@ -29,7 +29,9 @@ Form3::Form3(GameSettings& settings, Platform& platform, std::function<void()> s
   Command1.onClick = [this] { ok(); };
 }
 
-void Form3::load() { platform_.beep(); }
+void Form3::load() {
+  platform_.beep();
+}
 
 void Form3::select(OptionButton& chosen, std::initializer_list<OptionButton*> group) {
   for (auto* option : group) option->setSelected(option == &chosen);

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "core/model/game_settings.h"
-#include "core/platform/platform.h"
 #include "core/controls/check_box.h"
 #include "core/controls/control_array.h"
 #include "core/controls/form.h"
 #include "core/controls/image.h"
+#include "core/model/game_settings.h"
+#include "core/platform/platform.h"
 
 namespace vendoria {
 
@@ -20,9 +20,10 @@ class Form3 : public Dialog {
 
   ControlArray<Label> Label1{"Label1", 0, {"Vendoria", "Vendoria"}};
   Image Image1{"Image1", "Image3"};
-  ControlArray<Label> Label2{"Label2", 0,
-                             {"Selecione o período para o jogo", "Dificuldade",
-                              "Seja bem vindo ao meu site:"}};
+  ControlArray<Label> Label2{
+      "Label2",
+      0,
+      {"Selecione o período para o jogo", "Dificuldade", "Seja bem vindo ao meu site:"}};
   OptionButton Option1{"Option1", "60 Dias"};
   OptionButton Option2{"Option2", "90 Dias"};
   OptionButton Option3{"Option3", "120 Dias"};

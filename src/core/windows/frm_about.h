@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/model/locale_facts.h"
-#include "core/platform/platform.h"
 #include "core/controls/control_array.h"
 #include "core/controls/form.h"
 #include "core/controls/image.h"
 #include "core/controls/link.h"
+#include "core/model/locale_facts.h"
+#include "core/platform/platform.h"
 
 namespace vendoria {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/model/game_settings.h"
-#include "core/platform/platform.h"
 #include "core/controls/control_array.h"
 #include "core/controls/form.h"
 #include "core/controls/text_box.h"
+#include "core/model/game_settings.h"
+#include "core/platform/platform.h"
 
 namespace vendoria {
 

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "core/windows/form1_layout.h"
 #include "qt/widgets/assets.h"
 #include "qt/widgets/control_view.h"
 #include "qt/widgets/fonts.h"
 #include "qt/widgets/frame_view.h"
 #include "qt/widgets/look.h"
-#include "core/windows/form1_layout.h"
 
 namespace vendoria {
 

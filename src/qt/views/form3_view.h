@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qt/views/dialog_view.h"
 #include "core/windows/form3.h"
+#include "qt/views/dialog_view.h"
 
 namespace vendoria {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "qt/views/dialog_view.h"
 #include "core/windows/frm_about.h"
+#include "qt/views/dialog_view.h"
 
 namespace vendoria {
 

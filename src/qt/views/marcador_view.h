@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qt/views/dialog_view.h"
 #include "core/windows/marcador.h"
+#include "qt/views/dialog_view.h"
 
 namespace vendoria {
 

@@ -1,9 +1,9 @@
 #include "qt/widgets/label_view.h"
 
+#include <qdrawutil.h>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include "qt/widgets/look.h"
 #include "qt/widgets/mouse.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qt/widgets/label_view.h"
 #include "core/controls/link.h"
+#include "qt/widgets/label_view.h"
 
 namespace vendoria {
 
