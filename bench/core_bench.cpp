@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The work the game does on its own: a timer tick with nothing held (100 times a second while
 // the game sits idle) and a whole next-day command.
 #include <benchmark/benchmark.h>

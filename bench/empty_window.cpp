@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for start-up time: an empty Qt window and nothing else.
 #include <QApplication>
 #include <QWidget>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How much of a core the game uses while it sits idle with its 10 ms timer running.
 #   bench/idle_cpu.sh [VENDORIA_BINARY] [SECONDS]
 # Starts a virtual X server, confirms the setup dialog with Enter, lets the main window settle,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time of the game against an empty Qt window: from launch until the first window is
 # visible on a virtual X server, the median of several runs each.
 #   bench/startup.sh [BUILD_FOLDER] [RUNS]      (default build/bench, 10 runs)

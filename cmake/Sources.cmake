@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Source sets by layer. The top folder decides: src/core/ is the toolkit-free core, src/qt/ the
 # Qt views and platform. Inside the core, each folder may include only itself and the folders
 # before it in this list.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays SCRIPT with DRIVER in a fresh WORKDIR and compares the transcript with the file beside
 # the script named like it with the ending .expected. Files named NAME.Lemons.dat beside the
 # script are copied into WORKDIR as Lemons.dat first; after the run, a NAME.Lemons.hex beside

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that need a virtual X server of their own.
 #   start_xvfb FIRST LAST   starts Xvfb on the first free display number from FIRST to LAST,
 #                           waits until it answers, exports DISPLAY and sets xvfb_pid.

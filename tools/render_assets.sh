@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every picture and pointer SVG to PNG at 32x32 and 128x128 and builds
 # two contact sheets, so the whole set can be eyeballed side by side.
 #

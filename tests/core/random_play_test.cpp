@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of random moves, texts and answers against the whole game: whatever the player
 // does, nothing crashes and the stand stays readable and within its bounds.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/form1_fixture.h"
 #include "core/rules/day.h"
 #include "core/rules/day_parts.h"

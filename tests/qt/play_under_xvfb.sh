@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real program as a person would, under a virtual X server and window manager of its
 # own, in a scratch home and working folder, and leaves screenshots for a person to look at.
 #   play_under_xvfb.sh VENDORIA_BINARY OUTPUT_FOLDER

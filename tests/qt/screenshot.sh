@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshots of tests/qt/screenshot_test.cpp under a virtual X server of its own.
 #   screenshot.sh QT_TESTS_BINARY OUTPUT_FOLDER
 set -euo pipefail

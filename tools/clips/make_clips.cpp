@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Synthesises the four weather clips S01..S04 as 8-bit mono WAVE files at 11025 samples per
 // second. Deterministic: the same program always writes the same bytes, so the committed clips
 // can be regenerated and compared.

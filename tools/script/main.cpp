@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vendoria-script: plays the game headless from a script and prints a transcript.
 //   vendoria-script [SCRIPT]     reads standard input when no file is named
 #include <fstream>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's part in each modal dialog, played by name.
 #include "core/controls/text_box.h"
 #include "script_runner.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the driver prints: controls for `show`, the game's state for `state`.
 #include <charconv>
 

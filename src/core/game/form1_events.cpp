@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/game/form1_events.h"
 
 #include "core/model/high_score_file.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/game/program.h"
 
 #include "core/game/form1_events.h"

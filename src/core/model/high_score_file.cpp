@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/model/high_score_file.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Number to text: plain texts, picture patterns and the locale's currency format.
 #include "core/model/number_text.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text to number: the locale conversion and the leading-number conversion.
 #include "core/model/number_text.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/rules/new_game.h"
 
 #include "core/model/game_settings.h"

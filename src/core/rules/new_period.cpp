@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/rules/new_period.h"
 
 #include "core/rules/new_game.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/model/number_text.h"
 #include "core/model/rounding.h"
 #include "core/rules/day_parts.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/windows/form2.h"
 
 #include "core/model/high_scores.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "qt/platform/clip_player.h"
 
 #include <QDirIterator>

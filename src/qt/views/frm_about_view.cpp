@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "qt/views/frm_about_view.h"
 
 #include <QGuiApplication>

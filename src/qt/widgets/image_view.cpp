@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "qt/widgets/image_view.h"
 
 #include <QMouseEvent>

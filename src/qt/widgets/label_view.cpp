@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "qt/widgets/label_view.h"
 
 #include <qdrawutil.h>
