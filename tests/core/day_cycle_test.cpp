@@ -141,5 +141,25 @@ TEST_F(DayCycle, BankruptcyOnTheLastDayComesBeforeTheNameEntry) {
   EXPECT_TRUE(std::filesystem::exists(kHighScoreFile));
 }
 
+// The last day joins the history, with the cash and score it ended with, before the name
+// entry opens; the lone score of HighScoRe without a played day records nothing.
+TEST_F(DayCycle, TheLastDayIsInTheHistoryBeforeTheNameEntry) {
+  TempDir folder(true);
+  form.TiPo[16].setCaption("60");
+  form.State.Cash = Currency::whole(20000);
+  HighScoRe(form);
+  EXPECT_TRUE(session.History.days().empty());
+
+  std::size_t daysAtEntry = 0;
+  platform.modalDriver = [&](Dialog&) { daysAtEntry = session.History.days().size(); };
+  nextDay(form);
+  ASSERT_EQ(session.History.days().size(), 1u);
+  EXPECT_EQ(daysAtEntry, 1u);
+  const DayRecord& day = session.History.days().front();
+  EXPECT_EQ(day.Day, 60);
+  EXPECT_EQ(day.Cash, form.State.Cash);
+  EXPECT_EQ(day.Score, session.Score);
+}
+
 }  // namespace
 }  // namespace vendoria

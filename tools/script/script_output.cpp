@@ -49,6 +49,20 @@ std::string describe(const Control& control) {
   return line;
 }
 
+const char* weatherWord(DayWeather weather) {
+  switch (weather) {
+    case DayWeather::Sunny:
+      return "sunny";
+    case DayWeather::Cloudy:
+      return "cloudy";
+    case DayWeather::Foggy:
+      return "foggy";
+    case DayWeather::Rain:
+      return "rain";
+  }
+  return "?";
+}
+
 }  // namespace
 
 void ScriptRunner::show(Form& form, std::string_view name, const std::string& prefix) {
@@ -101,6 +115,17 @@ void ScriptRunner::printState() {
     const auto& entry = session.HighScores[static_cast<std::size_t>(i)];
     say("HighScores(" + std::to_string(i + 1) + ") = " + quoted(entry.Name) + " " +
         std::to_string(entry.Score));
+  }
+}
+
+void ScriptRunner::printHistory() {
+  form();  // the history belongs to a started game
+  for (const DayRecord& d : program_->session.History.days()) {
+    say("day " + std::to_string(d.Day) + " " + weatherWord(d.Weather) + " " +
+        std::to_string(d.Temperature) + " made " + std::to_string(d.CupsMade) + " sold " +
+        std::to_string(d.CupsSold) + " snacks " + std::to_string(d.SnacksSold) + " takings " +
+        currencyText(d.Takings) + " costs " + currencyText(d.Costs) + " cash " +
+        currencyText(d.Cash) + " score " + std::to_string(d.Score));
   }
 }
 

@@ -265,6 +265,9 @@ void ScriptRunner::execute(std::string_view command, std::string_view args) {
   } else if (command == "state") {
     requireEnd();
     printState();
+  } else if (command == "history") {
+    requireEnd();
+    printHistory();
   } else {
     throw Failure{"unknown command " + std::string(command)};
   }

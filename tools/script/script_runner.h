@@ -40,6 +40,7 @@ class ScriptRunner {
   void driveAbout(frmAbout& about);
   void show(Form& form, std::string_view name, const std::string& prefix);
   void printState();
+  void printHistory();
   Form1& form();
   Control& control(std::string_view name);
   void say(const std::string& line);

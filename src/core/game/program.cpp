@@ -3,6 +3,7 @@
 #include "core/game/program.h"
 
 #include "core/game/form1_events.h"
+#include "core/rules/sound.h"
 #include "core/windows/form3.h"
 
 namespace vendoria {
@@ -11,6 +12,7 @@ Program::Program(Platform& platform, RandomSource& random, LocaleFacts locale)
     : platform_(platform), random_(random), locale_(std::move(locale)) {}
 
 void Program::start() {
+  loadSoundSetting(session, platform_);
   Form3 setup(session.Settings, platform_, [this] { showMainWindow(); });
   platform_.showModal(setup);
 }

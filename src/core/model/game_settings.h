@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/model/high_scores.h"
+#include "core/model/period_history.h"
 
 namespace vendoria {
 
@@ -25,6 +26,9 @@ struct Session {
   GameSettings Settings;
   std::int32_t Score = 0;
   HighScoreTable HighScores;
+  PeriodHistory History;
+  // Whether the weather clips play; the refusals' beep is not a clip and always sounds.
+  bool SoundOn = true;
 };
 
 }  // namespace vendoria

@@ -14,8 +14,8 @@ std::optional<Currency> readPrice(const Form1& form, const TextBox& box) {
   return parsed.value;
 }
 
-void ProcessaTemPo(Form1& form) {
-  settleDay(form, simulateWeather(form));
+DayRecord ProcessaTemPo(Form1& form) {
+  return settleDay(form, simulateWeather(form));
 }
 
 }  // namespace vendoria

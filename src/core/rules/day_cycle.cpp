@@ -38,18 +38,24 @@ std::int32_t scoreOf(Currency value, int factor) {
   return static_cast<std::int32_t>(quotient);
 }
 
+DayRecord withClose(DayRecord day, Currency cash, std::int32_t score) {
+  day.Cash = cash;
+  day.Score = score;
+  return day;
+}
+
 }  // namespace
 
 void nextDay(Form1& form) {
   form.Label9.setCaption("");
-  ProcessaTemPo(form);
+  const DayRecord day = ProcessaTemPo(form);
   DemiSSaoVolunTaria(form);
   EvenToPrivaDo(form);
   NoVidaDeS(form);
-  HighScoRe(form);
+  HighScoRe(form, &day);
 }
 
-void HighScoRe(Form1& form) {
+void HighScoRe(Form1& form, const DayRecord* day) {
   const StandState& s = form.State;
   Session& session = form.session;
 
@@ -62,6 +68,7 @@ void HighScoRe(Form1& form) {
   session.Score = scoreOf(stockValue, scoreFactor);
   if (session.Settings.Difficulty == DifficultyLevel::Sandbox) session.Score = 0;
   form.setCaption("Vendoria. Placar: " + plainWhole(session.Score));
+  if (day) session.History.add(withClose(*day, s.Cash, session.Score));
 
   if (leadingNumber(form.TiPo[16].caption()) != session.Settings.PeriodDays + 1) return;
 

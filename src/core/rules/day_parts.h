@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/model/currency.h"
+#include "core/model/period_history.h"
 
 namespace vendoria {
 class Form1;
@@ -27,8 +28,8 @@ struct DayDemand {
 // cups and the snacks that sell.
 DayDemand simulateWeather(Form1& form);
 // Second half: the report, the takings, the next forecast, the day counter, the wages and the
-// bankruptcy check.
-void settleDay(Form1& form, const DayDemand& demand);
+// bankruptcy check. Returns the day's figures; its cash and score are left to the day cycle.
+DayRecord settleDay(Form1& form, const DayDemand& demand);
 
 // A price box read as an amount in the player's locale; empty when its text is not a number
 // an amount can hold.

@@ -24,6 +24,7 @@ void CaRReGa(Form1& form) {
   const LocaleFacts& locale = form.locale;
   const auto money = [&](Currency amount) { return formatPattern(amount, Pattern::Money, locale); };
   form.random.reseed();
+  form.session.History.clear();
 
   form.Text1.setText(formatPattern(0.5, Pattern::Money, locale));
   form.Text2.setText(formatPattern(1.2, Pattern::Money, locale));

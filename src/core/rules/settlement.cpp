@@ -41,9 +41,16 @@ void countDown(std::uint8_t& shortageDays) {
   if (shortageDays > 0) --shortageDays;
 }
 
+DayWeather shownWeather(const DayDemand& demand) {
+  if (demand.Raining) return DayWeather::Rain;
+  if (demand.Kind == WeatherKind::Cloudy) return DayWeather::Cloudy;
+  if (demand.Kind == WeatherKind::Foggy) return DayWeather::Foggy;
+  return DayWeather::Sunny;
+}
+
 }  // namespace
 
-void settleDay(Form1& form, const DayDemand& demand) {
+DayRecord settleDay(Form1& form, const DayDemand& demand) {
   StandState& s = form.State;
   const LocaleFacts& locale = form.locale;
 
@@ -65,6 +72,16 @@ void settleDay(Form1& form, const DayDemand& demand) {
   const Currency snackTakings = snackSalePrice * demand.SnacksSold;
   printReport(form, cupsSold, unitCost, price, cupTakings + snackTakings, totalCost,
               demand.SnacksSold);
+  const DayRecord record{.Day = static_cast<int>(leadingNumber(form.TiPo[16].caption())),
+                         .Weather = shownWeather(demand),
+                         .Temperature = s.TemperatureForecast,
+                         .CupsMade = s.CupsMade,
+                         .CupsSold = static_cast<std::int32_t>(cupsSold),
+                         .SnacksSold = demand.SnacksSold,
+                         .Takings = cupTakings + snackTakings,
+                         .Costs = totalCost,
+                         .Cash = s.Cash,
+                         .Score = 0};
 
   s.Cash += cupTakings;
   s.SnackStock -= demand.SnacksSold;
@@ -95,6 +112,7 @@ void settleDay(Form1& form, const DayDemand& demand) {
     form.Command1.setEnabled(false);
     form.Command4.setCaption("Novo");
   }
+  return record;
 }
 
 }  // namespace vendoria

@@ -11,10 +11,10 @@
 namespace vendoria {
 namespace {
 
-constexpr int kMostEmployees = 5;
-constexpr int kLastHiringDay = 100;
-const Currency kHiringCost = Currency::whole(150);
-const Currency kFiringCost = Currency::whole(300);
+constexpr int kMostEmployees = Staff::MostEmployees;
+constexpr int kLastHiringDay = Staff::LastHiringDay;
+const Currency kHiringCost = Staff::HiringCost;
+const Currency kFiringCost = Staff::FiringCost;
 const Currency kResignBelowPerEmployee = Currency::whole(100);
 const Currency kCashThatKeepsOne = Currency::whole(500);
 

@@ -48,8 +48,8 @@ SupplyLine lineOf(Form1& form, Supply supply) {
           &s.SnackStock,
           s.SnackShortageDays,
           s.HoldBuySnacks,
-          s.SnackPrice * 100,
-          100,
+          s.SnackPrice * kSnackPack,
+          kSnackPack,
           form.Label1[4],
           "O suprimento de salgadinhos estará normalizado em ",
           "Teremos salgadinhos novamente em "};
@@ -103,7 +103,7 @@ void buyBulkLot(Form1& form, int index) {
   if (index < 1 || index > 3) return;
   const auto supply = static_cast<Supply>(index);
   const SupplyLine line = lineOf(form, supply);
-  const int lot = supply == Supply::Water ? 250 : 100;
+  const int lot = bulkLotSize(supply);
   const Currency cost = line.portionCost * lot;
   // Bulk lots are refused without any sign.
   if (line.shortageDays != 0 || form.State.Cash < cost) return;

@@ -7,6 +7,7 @@
 #include "core/model/number_text.h"
 #include "core/model/rounding.h"
 #include "core/rules/day_parts.h"
+#include "core/rules/sound.h"
 #include "core/windows/form1.h"
 
 namespace vendoria {
@@ -93,7 +94,7 @@ void dryDay(Form1& form, WeatherKind kind, DayDemand& day) {
       if (percent > 0 || (margin && *margin < Currency::cents(50)))
         percent += 25 + shortageBonus(s, 5, 10, 20);
       percent = std::min(percent, 100);
-      form.platform.playSound("s01");
+      playClip(form, "s01");
       draw = form.random.draw(300);
       snackBase = std::int64_t{s.CupsMade} * 2 + draw + percent;
       k = 10;
@@ -104,7 +105,7 @@ void dryDay(Form1& form, WeatherKind kind, DayDemand& day) {
       percent = std::max(percent - 20 + form.random.draw(20), 0);
       if (percent > 0) percent += shortageBonus(s, 3, 6, 12);
       percent = std::min(percent, 100);
-      form.platform.playSound("s02");
+      playClip(form, "s02");
       draw = form.random.draw(200);
       snackBase = std::int64_t{s.CupsMade} * 2 + draw;
       k = 20;
@@ -114,7 +115,7 @@ void dryDay(Form1& form, WeatherKind kind, DayDemand& day) {
       percent = std::max(percent - 40 + form.random.draw(30), 0);
       if (percent > 0) percent += 25 + shortageBonus(s, 2, 4, 8);
       percent = std::min(percent, 100);
-      form.platform.playSound("s03");
+      playClip(form, "s03");
       draw = form.random.draw(120);
       snackBase = std::int64_t{s.CupsMade} + draw + 10;
       k = 30;
@@ -156,7 +157,7 @@ DayDemand simulateWeather(Form1& form) {
   } else {
     showWeather(form, 4, "Está chovendo. Sem consumidores hoje.");
     day.SalePercent = 0;
-    form.platform.playSound("s04");
+    playClip(form, "s04");
   }
 
   // An accepted private event buys every cup at the agreed price, whatever the weather.

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/rules/sound.h"
+
+#include "core/model/game_settings.h"
+#include "core/platform/attempt.h"
+#include "core/rules/window_placement.h"
+#include "core/windows/form1.h"
+
+namespace vendoria {
+
+void loadSoundSetting(Session& session, Platform& platform) {
+  attempt([&] {
+    session.SoundOn =
+        platform.readSetting(Placement::Application, Placement::Section, SoundSetting::Key,
+                             SoundSetting::On) != SoundSetting::Off;
+  });
+}
+
+void setSoundOn(Session& session, Platform& platform, bool on) {
+  session.SoundOn = on;
+  attempt([&] {
+    platform.writeSetting(Placement::Application, Placement::Section, SoundSetting::Key,
+                          on ? SoundSetting::On : SoundSetting::Off);
+  });
+}
+
+void playClip(Form1& form, const std::string& name) {
+  if (form.session.SoundOn) form.platform.playSound(name);
+}
+
+}  // namespace vendoria

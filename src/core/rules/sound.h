@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+
+namespace vendoria {
+class Form1;
+class Platform;
+struct Session;
+
+// The player's sound switch, kept with the window place in the per-user settings ("Tavrenko",
+// "Vendoria") under the key "Som": "0" is off, anything else (or nothing stored) is on.
+namespace SoundSetting {
+inline constexpr const char* Key = "Som";
+inline constexpr const char* Off = "0";
+inline constexpr const char* On = "1";
+}  // namespace SoundSetting
+
+// Reads the stored switch into the session; nothing is written.
+void loadSoundSetting(Session& session, Platform& platform);
+// Turns the clips on or off and stores the choice.
+void setSoundOn(Session& session, Platform& platform, bool on);
+// Plays one of the weather clips, unless the player switched the clips off.
+void playClip(Form1& form, const std::string& name);
+
+}  // namespace vendoria
