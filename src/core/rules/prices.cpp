@@ -10,10 +10,10 @@
 namespace vendoria {
 namespace {
 
-const Currency kDefaultCupPrice = Currency::cents(50);
-const Currency kHighestCupPrice = Currency::whole(5);
-const Currency kLowestCupPrice = Currency::cents(5);
-const Currency kWarnAbove = Currency::cents(150);
+const Currency kDefaultCupPrice = CupPrice::Default;
+const Currency kHighestCupPrice = CupPrice::Highest;
+const Currency kLowestCupPrice = CupPrice::Lowest;
+const Currency kWarnAbove = CupPrice::WarnAbove;
 const Currency kShortWaterSurcharge = Currency::cents(8);
 
 std::string moneyText(const Form1& form, Currency amount) {

@@ -11,13 +11,13 @@
 namespace vendoria {
 namespace {
 
-constexpr int kCupsPerBatch = 10;
-constexpr double kSugarPerBatch = 0.25;
-constexpr double kLemonsPerBatch = 0.8;
-constexpr double kWaterPerBatch = 1;
+constexpr int kCupsPerBatch = Batch::Cups;
+constexpr double kSugarPerBatch = Batch::SugarKg;
+constexpr double kLemonsPerBatch = Batch::LemonsKg;
+constexpr double kWaterPerBatch = Batch::WaterLitres;
 
 double dailyCapacity(const StandState& s) {
-  return s.Employees * 5000.0 + 3000.0;
+  return s.Employees * Batch::CapacityPerEmployee + Batch::BaseCapacity;
 }
 
 struct RefusalTexts {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "qt/extras/dialog_hints.h"
 #include "qt/platform/qt_platform.h"
 #include "qt/views/form2_view.h"
 #include "qt/views/form3_view.h"
@@ -20,7 +21,9 @@ DialogViewFactory viewOf() {
   return [](Dialog& dialog, QWidget* parent) -> std::unique_ptr<QDialog> {
     auto* typed = dynamic_cast<D*>(&dialog);
     if (!typed) return nullptr;
-    return std::make_unique<View>(*typed, parent);
+    auto view = std::make_unique<View>(*typed, parent);
+    describeDialog(*view);
+    return view;
   };
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/windows/form1_layout.h"
+#include "qt/extras/form1_extras.h"
 #include "qt/widgets/assets.h"
 #include "qt/widgets/control_view.h"
 #include "qt/widgets/fonts.h"
@@ -47,6 +48,7 @@ Form1View::Form1View(Form1& form, QWidget* parent) : QWidget(parent), form_(form
     holds.emplace(widgetFor(name), form_.find(name));
   input_ = std::make_unique<Form1InputView>(form_, *this, std::move(holds));
   wireTimer();
+  extras_ = new Form1Extras(*this);
 
   form_.setObserver([this] { refreshWindow(); });
   form_.onFocus = [this](Control& control) {

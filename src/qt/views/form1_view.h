@@ -14,6 +14,7 @@
 #include "qt/views/form1_input_view.h"
 
 namespace vendoria {
+class Form1Extras;
 
 // The main window on the desktop: draws every control of Form1 at its designed place with its
 // designed look, mirrors each control whenever it changes, and hands the player's input to the
@@ -33,6 +34,9 @@ class Form1View : public QWidget {
   QTimer& timer() { return timer_; }
   // Once `ended` says the program has ended, no input, tick or close reaches the form.
   void setEnded(std::function<bool()> ended) { input_->setEnded(std::move(ended)); }
+  bool ended() const { return input_->ended(); }
+  // The menu, shortcuts, tooltips and screen-reader texts around the classic window.
+  Form1Extras& extras() { return *extras_; }
 
  private:
   void buildFrames();
@@ -46,6 +50,7 @@ class Form1View : public QWidget {
   std::map<std::string, QWidget*, std::less<>> widgets_;
   QTimer timer_;
   std::unique_ptr<Form1InputView> input_;
+  Form1Extras* extras_ = nullptr;  // a child object
 };
 
 }  // namespace vendoria

@@ -26,9 +26,13 @@ struct OptionPlace {
   Twips place;
 };
 
+// The periods lie in a group of their own, as the difficulties lie in Frame1, so that each
+// set of choices is one group of radio buttons to a screen reader.
+constexpr Twips kPeriods{795, 720, 1110, 765};
+
 constexpr OptionPlace kOptions[] = {
-    {"Option1", "", {795, 720, 1110, 255}},     {"Option2", "", {795, 975, 1110, 255}},
-    {"Option3", "", {795, 1230, 1110, 255}},    {"Option4", "Frame1", {0, 15, 885, 255}},
+    {"Option1", "Periods", {0, 0, 1110, 255}},   {"Option2", "Periods", {0, 255, 1110, 255}},
+    {"Option3", "Periods", {0, 510, 1110, 255}}, {"Option4", "Frame1", {0, 15, 885, 255}},
     {"Option5", "Frame1", {885, 15, 825, 255}},
 };
 
@@ -60,6 +64,10 @@ Form3View::Form3View(Form3& form, QWidget* parent) : DialogView(form, parent), f
   frame->setObjectName(QStringLiteral("Frame1"));
   frame->setGeometry(toPixels({1110, 1605, 1710, 240}));
   remember("Frame1", frame);
+  auto* periods = new QWidget(client);
+  periods->setObjectName(QStringLiteral("Periods"));
+  periods->setGeometry(toPixels(kPeriods));
+  remember("Periods", periods);
 
   const Look text = Look{}.sizedToText();
   const Look title = text.inFont(kTitle);
@@ -82,8 +90,8 @@ Form3View::Form3View(Form3& form, QWidget* parent) : DialogView(form, parent), f
 
   auto* ok = qobject_cast<QPushButton*>(widgetFor("Command1"));
   ok->setDefault(true);
-  stackTopFirst({"Label1(1)", "Label1(0)", "Image1", "Label2(0)", "Shape1", "Option1", "Option2",
-                 "Option3", "Line2", "Label2(1)", "Frame1", "Line1", "Label2(2)",
+  stackTopFirst({"Label1(1)", "Label1(0)", "Image1", "Label2(0)", "Shape1", "Periods", "Option1",
+                 "Option2", "Option3", "Line2", "Label2(1)", "Frame1", "Line1", "Label2(2)",
                  // The band lies behind the address it frames.
                  "Label3", "Shape2", "Command1"});
   setTabOrder(widgetFor("Option1"), widgetFor("Option2"));

@@ -26,6 +26,12 @@ ReportAreaView::~ReportAreaView() {
 
 void ReportAreaView::refresh() {
   update();
+  // A screen reader hears the printed lines.
+  QStringList lines;
+  for (const std::string& line : control_.lines())
+    lines << QString::fromStdString(line).simplified();
+  const QString text = lines.join(u'\n');
+  if (accessibleDescription() != text) setAccessibleDescription(text);
   mirrorState(control_, *this);
 }
 

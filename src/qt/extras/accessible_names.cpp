@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/extras/accessible_names.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QWidget>
+
+namespace vendoria {
+namespace {
+
+constexpr const char* kRole = "vendoriaAccessibleRole";
+constexpr const char* kFigure = "vendoriaAccessibleFigure";
+constexpr const char* kUnit = "vendoriaAccessibleUnit";
+
+class DescribedWidget : public QAccessibleWidget {
+ public:
+  DescribedWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
+      return QAccessibleWidget::text(t);
+    if (auto* button = button_()) return QString(button->text()).remove(u'&');
+    const QString what = widget()->property(kFigure).toString();
+    auto* label = qobject_cast<QLabel*>(widget());
+    if (what.isEmpty() || !label) return QAccessibleWidget::text(t);
+    const QString figure = label->text().simplified();
+    if (figure.isEmpty()) return what;
+    const QString unit = widget()->property(kUnit).toString();
+    return what + QStringLiteral(": ") + figure + (unit.isEmpty() ? QString() : u' ' + unit);
+  }
+
+  // A button given a role of its own (an option read as a radio button) keeps its mark and
+  // its press.
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (auto* button = button_(); button && button->isCheckable()) {
+      state.checkable = true;
+      state.checked = button->isChecked();
+    }
+    return state;
+  }
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (button_()) names.prepend(pressAction());
+    return names;
+  }
+  void doAction(const QString& action) override {
+    if (auto* button = button_(); button && action == pressAction())
+      button->click();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  QAbstractButton* button_() const { return qobject_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* describedFactory(const QString&, QObject* object) {
+  if (!object || !object->isWidgetType()) return nullptr;
+  const QVariant role = object->property(kRole);
+  if (!role.isValid()) return nullptr;
+  return new DescribedWidget(static_cast<QWidget*>(object),
+                             static_cast<QAccessible::Role>(role.toInt()));
+}
+
+void installFactory() {
+  static const bool installed = (QAccessible::installFactory(describedFactory), true);
+  (void)installed;
+}
+
+}  // namespace
+
+void setAccessibleRole(QWidget& widget, QAccessible::Role role) {
+  installFactory();
+  widget.setProperty(kRole, static_cast<int>(role));
+  // A widget's change events may already have made and kept its toolkit interface; the next
+  // query makes ours instead.
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void setAccessibleFigure(QWidget& label, const QString& what, const QString& unit) {
+  setAccessibleRole(label, QAccessible::StaticText);
+  label.setProperty(kFigure, what);
+  label.setProperty(kUnit, unit);
+}
+
+void describe(QWidget& widget, const QString& name, const QString& description) {
+  widget.setAccessibleName(name);
+  if (!description.isEmpty()) widget.setAccessibleDescription(description);
+}
+
+}  // namespace vendoria

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+class QWidget;
+
+namespace vendoria {
+
+// What a screen reader hears of the game's own widgets beyond their texts. The classic widgets
+// draw themselves, so a plain picture or frame says nothing unless told here.
+
+// Gives `widget` a role of its own (a frame is a group, a picture a graphic or a button).
+void setAccessibleRole(QWidget& widget, QAccessible::Role role);
+// A figure label is read as "WHAT: figure UNIT", with the figure taken live from its text.
+void setAccessibleFigure(QWidget& label, const QString& what, const QString& unit = {});
+// Both texts at once; an empty description leaves the current one.
+void describe(QWidget& widget, const QString& name, const QString& description = {});
+
+}  // namespace vendoria

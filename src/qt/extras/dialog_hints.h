@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+namespace vendoria {
+class DialogView;
+
+// Screen-reader names for the dialogs' pictures, groups and text fields, and the setup
+// dialog's tooltip on its address (the sandbox switch). Nothing that is drawn changes.
+void describeDialog(DialogView& view);
+
+}  // namespace vendoria

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace vendoria {
+class Form1View;
+
+// What the main window offers beyond its classic controls: a menu on its bare surface and
+// shortcuts in any focus for the guide, the period's history, the sound switch, and the
+// mouse-only actions (hire, fire, the bulk lots, production up to the maximum). Each action
+// clicks the control whose click it stands for, so the rules answer exactly as to the mouse.
+class Form1Extras : public QObject {
+ public:
+  explicit Form1Extras(Form1View& view);
+  ~Form1Extras() override;
+  Form1Extras(const Form1Extras&) = delete;
+  Form1Extras& operator=(const Form1Extras&) = delete;
+
+  // The menu's actions, in its order (separators included).
+  QList<QAction*> actions() const { return actions_; }
+  QAction* action(const QString& objectName) const;
+  // Built at its first showing.
+  QMenu& menu();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QAction* add(const QString& name, const QString& text, const QKeySequence& key,
+               std::function<void()> run);
+  void addSeparator();
+  void clickControl(const char* name);
+  void showMenu(const QPoint& at);
+  void showGuide();
+  void showHistory();
+  bool ours(const QKeySequence& key) const;
+
+  Form1View& view_;
+  QList<QAction*> actions_;
+  std::unique_ptr<QMenu> menu_;
+  QPointer<QWidget> guide_;
+  QPointer<QWidget> history_;
+};
+
+}  // namespace vendoria
