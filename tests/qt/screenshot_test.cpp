@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QTest>
 #include <cstdlib>
 #include <iostream>
 
+#include "qt/extras/form1_extras.h"
 #include "qt/form1_view_fixture.h"
 
 namespace vendoria {
@@ -21,11 +23,12 @@ class Screenshot : public Form1ViewTest {
     folder_ = QDir(QString::fromLocal8Bit(folder));
     ASSERT_TRUE(folder_.mkpath("."));
   }
-  void save(const QString& file) {
-    view.repaint();
+  void save(const QString& file, QWidget* window = nullptr) {
+    if (!window) window = &view;
+    window->repaint();
     QTest::qWait(50);
     const QString path = folder_.filePath(file);
-    ASSERT_TRUE(view.grab().save(path)) << path.toStdString();
+    ASSERT_TRUE(window->grab().save(path)) << path.toStdString();
     std::cout << "screenshot: " << path.toStdString() << '\n';
   }
   QDir folder_;
@@ -73,6 +76,40 @@ TEST_F(Screenshot, MainWindowAfterADay) {
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   save("main-window-day.png");
+}
+
+QWidget* shownWindow(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name && w->isVisible()) return w;
+  return nullptr;
+}
+
+// Twenty days of play with a changing number of cups, then the history window.
+TEST_F(Screenshot, HistoryAfterTwentyDays) {
+  form.load();
+  view.show();
+  form.State.Cash = Currency::whole(400);
+  form.State.SugarStock = form.State.LemonStock = form.State.WaterStock = 500;
+  for (int day = 0; day < 20; ++day) {
+    for (int batch = 0; batch < 3 + (day * 7) % 9; ++batch) form.Command9.click();
+    form.Command1.click();
+  }
+  view.extras().action("history")->trigger();
+  QWidget* history = shownWindow("history");
+  ASSERT_NE(history, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
+  save("history.png", history);
+  history->close();
+}
+
+TEST_F(Screenshot, Guide) {
+  view.show();
+  view.extras().action("guide")->trigger();
+  QWidget* guide = shownWindow("guide");
+  ASSERT_NE(guide, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(guide));
+  save("guide.png", guide);
+  guide->close();
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ QChartView* chartView(const QString& title, QWidget* parent) {
   chart->setMargins(QMargins(4, 4, 4, 0));
   auto* view = new QChartView(chart, parent);
   view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumHeight(200);
+  view->setMinimumHeight(250);
   view->setAccessibleName(title);
   return view;
 }
@@ -60,7 +60,7 @@ HistoryWindow::HistoryWindow(PeriodHistory& history, const LocaleFacts& locale, 
   setObjectName(QStringLiteral("history"));
   setWindowTitle(QStringLiteral("Vendoria — Histórico do período"));
   setAccessibleName(QStringLiteral("Histórico do período"));
-  resize(760, 720);
+  resize(780, 860);
 
   moneyView_ = chartView(QStringLiteral("Caixa e placar por dia"), this);
   cupsView_ = chartView(QStringLiteral("Copos feitos e vendidos por dia"), this);
@@ -89,9 +89,9 @@ HistoryWindow::HistoryWindow(PeriodHistory& history, const LocaleFacts& locale, 
   splitter->addWidget(moneyView_);
   splitter->addWidget(cups);
   splitter->addWidget(table_);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 3);
-  splitter->setStretchFactor(2, 2);
+  splitter->setStretchFactor(0, 4);
+  splitter->setStretchFactor(1, 4);
+  splitter->setStretchFactor(2, 3);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(splitter);
@@ -139,7 +139,7 @@ void HistoryWindow::refreshCharts() {
   dayAxis->setTickAnchor(first);
   dayAxis->setTickInterval(std::max(1, (last - first + 10) / 10));
   money->addAxis(dayAxis, Qt::AlignBottom);
-  QValueAxis* cashAxis = valueAxis(QStringLiteral("Em caixa ($)"), cashLow, cashHigh);
+  QValueAxis* cashAxis = valueAxis(QStringLiteral("$"), cashLow, cashHigh);
   QValueAxis* scoreAxis = valueAxis(QStringLiteral("Placar"), scoreLow, scoreHigh);
   money->addAxis(cashAxis, Qt::AlignLeft);
   money->addAxis(scoreAxis, Qt::AlignRight);

@@ -75,8 +75,12 @@ void WeatherStrip::setDays(std::vector<DayWeather> days) {
 void WeatherStrip::paintEvent(QPaintEvent*) {
   if (days_.empty()) return;
   const QRectF plot = chart_.chart()->plotArea();
-  const QPoint left = mapFrom(&chart_, chart_.mapFromScene(plot.topLeft()));
-  const QPoint right = mapFrom(&chart_, chart_.mapFromScene(plot.topRight()));
+  // The chart lies beside the strip, not above it in the widget tree: go by the screen.
+  const auto here = [this](const QPointF& scene) {
+    return mapFromGlobal(chart_.viewport()->mapToGlobal(chart_.mapFromScene(scene)));
+  };
+  const QPoint left = here(plot.topLeft());
+  const QPoint right = here(plot.topRight());
   const double slot = static_cast<double>(right.x() - left.x()) / days_.size();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
