@@ -9,8 +9,7 @@
 #include <QTextBrowser>
 
 #include "core/model/number_text.h"
-#include "core/rules/production.h"
-#include "core/rules/staff.h"
+#include "core/model/stand_facts.h"
 #include "core/rules/supplies.h"
 #include "qt/extras/form1_extras.h"
 #include "qt/extras/guide_window.h"
@@ -64,15 +63,16 @@ TEST_F(Form1ViewTest, GuideShowsTheRulesFiguresAndPictures) {
   const auto whole = [](Currency amount) {
     return QStringLiteral("$ %1").arg(amount.ticks() / Currency::kScale);
   };
-  for (const QString& figure : {whole(Staff::HiringCost), whole(Staff::FiringCost),
-                                QStringLiteral("%1 kg de açúcar").arg(bulkLotSize(Supply::Sugar)),
-                                QStringLiteral("%1 kg de limão").arg(bulkLotSize(Supply::Lemon)),
-                                QStringLiteral("%1 litros de água").arg(bulkLotSize(Supply::Water)),
-                                QStringLiteral("%1 salgadinhos").arg(kSnackPack),
-                                QStringLiteral("%1 copos").arg(Batch::Cups),
-                                QStringLiteral("no máximo %1").arg(Staff::MostEmployees),
-                                QStringLiteral("dia %1").arg(Staff::LastHiringDay),
-                                QStringLiteral("Ctrl+M"), QStringLiteral("F3")})
+  for (const QString& figure :
+       {whole(StandFacts::HiringCost), whole(StandFacts::FiringCost),
+        QStringLiteral("%1 kg de açúcar").arg(StandFacts::bulkLotSize(Supply::Sugar)),
+        QStringLiteral("%1 kg de limão").arg(StandFacts::bulkLotSize(Supply::Lemon)),
+        QStringLiteral("%1 litros de água").arg(StandFacts::bulkLotSize(Supply::Water)),
+        QStringLiteral("%1 salgadinhos").arg(StandFacts::SnackPack),
+        QStringLiteral("%1 copos").arg(StandFacts::CupsPerBatch),
+        QStringLiteral("no máximo %1").arg(StandFacts::MostEmployees),
+        QStringLiteral("dia %1").arg(StandFacts::LastHiringDay), QStringLiteral("Ctrl+M"),
+        QStringLiteral("F3")})
     EXPECT_TRUE(text.contains(figure)) << figure.toStdString();
 
   QFile page(QStringLiteral(":/guide/guia.html"));

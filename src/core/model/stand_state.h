@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/model/currency.h"
+#include "core/model/stand_facts.h"
 
 namespace vendoria {
 
@@ -43,8 +44,42 @@ inline constexpr int kHeld = 5;
 
 // The ingredient cost of one cup at the current prices.
 inline double unitCupCost(const StandState& s) {
-  return s.SugarPrice.toDouble() * 0.025 + s.LemonPrice.toDouble() * 0.08 +
-         s.WaterPrice.toDouble() * 0.1;
+  return s.SugarPrice.toDouble() * StandFacts::SugarPerCup +
+         s.LemonPrice.toDouble() * StandFacts::LemonsPerCup +
+         s.WaterPrice.toDouble() * StandFacts::WaterPerCup;
+}
+
+// A supply's supplier price.
+inline Currency& priceOf(StandState& s, Supply supply) {
+  switch (supply) {
+    case Supply::Sugar:
+      return s.SugarPrice;
+    case Supply::Lemon:
+      return s.LemonPrice;
+    case Supply::Water:
+      return s.WaterPrice;
+    case Supply::Snacks:
+      break;
+  }
+  return s.SnackPrice;
+}
+inline Currency priceOf(const StandState& s, Supply supply) {
+  return priceOf(const_cast<StandState&>(s), supply);
+}
+
+// The days left of a supply's shortage.
+inline std::uint8_t& shortageDaysOf(StandState& s, Supply supply) {
+  switch (supply) {
+    case Supply::Sugar:
+      return s.SugarShortageDays;
+    case Supply::Lemon:
+      return s.LemonShortageDays;
+    case Supply::Water:
+      return s.WaterShortageDays;
+    case Supply::Snacks:
+      break;
+  }
+  return s.SnackShortageDays;
 }
 
 }  // namespace vendoria

@@ -2,16 +2,14 @@
 
 #include "core/rules/day.h"
 
-#include "core/model/number_text.h"
 #include "core/rules/day_parts.h"
-#include "core/windows/form1.h"
+#include "core/windows/form1_displays.h"
 
 namespace vendoria {
 
-std::optional<Currency> readPrice(const Form1& form, const TextBox& box) {
-  const ParsedAmount parsed = parseAmount(box.text(), form.locale);
-  if (!parsed.ok()) return std::nullopt;
-  return parsed.value;
+std::optional<Currency> readPrice(const ParsedAmount& price) {
+  if (!price.ok()) return std::nullopt;
+  return price.value;
 }
 
 DayRecord ProcessaTemPo(Form1& form) {

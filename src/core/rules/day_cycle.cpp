@@ -4,12 +4,11 @@
 
 #include "core/model/high_scores.h"
 #include "core/model/int128.h"
-#include "core/model/number_text.h"
 #include "core/rules/day.h"
 #include "core/rules/market_news.h"
 #include "core/rules/prices.h"
 #include "core/rules/staff.h"
-#include "core/windows/form1.h"
+#include "core/windows/form1_displays.h"
 #include "core/windows/marcador.h"
 
 #include <limits>
@@ -47,7 +46,7 @@ DayRecord withClose(DayRecord day, Currency cash, std::int32_t score) {
 }  // namespace
 
 void nextDay(Form1& form) {
-  form.Label9.setCaption("");
+  showNotice(form, "");
   const DayRecord day = ProcessaTemPo(form);
   DemiSSaoVolunTaria(form);
   EvenToPrivaDo(form);
@@ -67,17 +66,16 @@ void HighScoRe(Form1& form, const DayRecord* day) {
   const int scoreFactor = s.Employees + 21 - 5 * (session.Settings.PeriodDays / 30);
   session.Score = scoreOf(stockValue, scoreFactor);
   if (session.Settings.Difficulty == DifficultyLevel::Sandbox) session.Score = 0;
-  form.setCaption("Vendoria. Placar: " + plainWhole(session.Score));
+  showScore(form, session.Score);
   if (day) session.History.add(withClose(*day, s.Cash, session.Score));
 
-  if (leadingNumber(form.TiPo[16].caption()) != session.Settings.PeriodDays + 1) return;
+  if (dayShown(form) != session.Settings.PeriodDays + 1) return;
 
   if (qualifiesForHighScores(session.HighScores, session.Score)) {
     MarcaDor nameEntry(session, form.platform);
     form.platform.showModal(nameEntry);
   }
-  form.Command1.setEnabled(false);
-  form.Command4.setCaption("Novo");
+  showPeriodOver(form);
 }
 
 }  // namespace vendoria

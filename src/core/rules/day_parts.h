@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "core/model/currency.h"
+#include "core/model/number_text.h"
 #include "core/model/period_history.h"
 
 namespace vendoria {
 class Form1;
-class TextBox;
 
 // The two halves of a day, shared by day.cpp, weather.cpp and settlement.cpp only.
 
@@ -31,8 +31,7 @@ DayDemand simulateWeather(Form1& form);
 // bankruptcy check. Returns the day's figures; its cash and score are left to the day cycle.
 DayRecord settleDay(Form1& form, const DayDemand& demand);
 
-// A price box read as an amount in the player's locale; empty when its text is not a number
-// an amount can hold.
-std::optional<Currency> readPrice(const Form1& form, const TextBox& box);
+// A selling price as an amount; empty when its text is not a number an amount can hold.
+std::optional<Currency> readPrice(const ParsedAmount& price);
 
 }  // namespace vendoria

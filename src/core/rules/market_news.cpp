@@ -2,109 +2,116 @@
 
 #include "core/rules/market_news.h"
 
+#include <limits>
 #include <string>
+#include <string_view>
 
-#include "core/model/number_text.h"
-#include "core/windows/form1.h"
+#include "core/rules/message_amounts.h"
+#include "core/windows/form1_displays.h"
 
 namespace vendoria {
 namespace {
 
-constexpr int kFirstNewsDay = 5;
+// The news value is draw(kNewsValues) lowered by the difficulty.
 constexpr int kNewsValues = 80;
-// Values that the difficulty pushes below 0 all become the wage rise.
-constexpr int kWageRise = 47;
+// A draw of 0 at the highest difficulty a setting can hold.
+constexpr int kLowest = -std::numeric_limits<std::uint8_t>::max();
+// The second line of every shortage's news.
+constexpr std::string_view kShortageDays = "O abastecimento será normalizado em # dias.";
+// A price below this does not fall any further.
+const Currency kLowestFallingPrice = Currency::cents(15);
 
-void showPrice(Form1& form, int index, Currency price) {
-  form.Label6[index].setCaption(formatPattern(price, Pattern::Money, form.locale));
+enum class Change { Rise, Fall, Short, Wage };
+using enum Change;
+using enum Supply;
+
+// One kind of news: the news values it answers, what changes, and the text in the notice strip.
+// A price rises or falls by 2 to spread + 1 centavos; a supply runs short for 2 to spread + 1
+// days. The text's "#" stands for that number (for the wage rise, for its amount).
+struct NewsRow {
+  int from, to;
+  Change change;
+  Supply supply;  // none for the wage rise
+  int spread;
+  std::string_view text;
+};
+
+// Values the difficulty pushes below 0 all become the wage rise.
+// clang-format off
+constexpr NewsRow kNews[] = {
+// {from,    to, change, supply, spread, text}
+  {kLowest,  -1, Wage,  Supply{},  0, "EXTRA! -- A diária dos empregados aumentou em #!"},
+  {9,         9, Rise,  Water,     4, "EXTRA! -- O preço da água aumentou em # centavos!"},
+  {11,       11, Rise,  Snacks,    5, "EXTRA! -- O preço do salgadinho aumentou em # centavos!"},
+  {12,       12, Rise,  Sugar,     8, "EXTRA! -- O preço do açúcar aumentou em # centavos!"},
+  {16,       16, Rise,  Lemon,    15, "EXTRA! -- O preço do limão aumentou em # centavos!"},
+  {17,       17, Fall,  Lemon,     8, "EXTRA! -- O preço do limão reduziu em # centavos!"},
+  {31,       31, Rise,  Snacks,    5, "EXTRA! -- O preço do salgadinho aumentou em # centavos!"},
+  {38,       38, Rise,  Sugar,     8, "EXTRA! -- O preço do açúcar aumentou em # centavos!"},
+  {42,       42, Rise,  Lemon,    15, "EXTRA! -- O preço do limão aumentou em # centavos!"},
+  {44,       44, Rise,  Snacks,    5, "EXTRA! -- O preço do salgadinho aumentou em # centavos!"},
+  {47,       47, Wage,  Supply{},  0, "EXTRA! -- A diária dos empregados aumentou em #!"},
+  {50,       51, Short, Sugar,     8, "EXTRA! -- Falta de açúcar no mercado!"},
+  {53,       54, Short, Lemon,    14, "EXTRA! -- Falta de limão no mercado!"},
+  {56,       56, Short, Water,    10, "EXTRA! -- Falta de água no mercado!"},
+  {57,       58, Short, Snacks,    8, "EXTRA! -- Sem salgadinhos no mercado!"},
+  {60,       60, Short, Lemon,    14, "EXTRA! -- Falta de limão no mercado!"},
+  {61,       61, Fall,  Sugar,     4, "EXTRA! -- O preço do açúcar reduziu em # centavos!"},
+  {62,       63, Short, Water,    10, "EXTRA! -- Falta de água no mercado!"},
+  {64,       64, Short, Snacks,    8, "EXTRA! -- Sem salgadinhos no mercado!"},
+  {70,       70, Short, Sugar,     8, "EXTRA! -- Falta de açúcar no mercado!"},
+};
+// clang-format on
+
+std::string filled(std::string_view text, const std::string& amount) {
+  const auto mark = text.find('#');
+  return std::string(text.substr(0, mark)) + amount + std::string(text.substr(mark + 1));
 }
 
-// A price that rises by 2 to spread + 1 centavos.
-void priceRise(Form1& form, Currency& price, int index, int spread, const char* what) {
-  const int n = form.random.draw(spread) + 2;
-  price += Currency::cents(n);
-  form.Label9.setCaption(std::string("EXTRA! -- O preço ") + what + " aumentou em " +
-                         plainWhole(n) + " centavos!");
-  showPrice(form, index, price);
+const NewsRow* rowFor(int value) {
+  for (const NewsRow& row : kNews)
+    if (row.from <= value && value <= row.to) return &row;
+  return nullptr;
 }
 
-// A price that falls, unless it is already below 0.15.
-void priceFall(Form1& form, Currency& price, int index, int spread, const char* what) {
-  if (price < Currency::cents(15)) return;
-  const int n = form.random.draw(spread) + 2;
-  price -= Currency::cents(n);
-  form.Label9.setCaption(std::string("EXTRA! -- O preço ") + what + " reduziu em " + plainWhole(n) +
-                         " centavos!");
-  showPrice(form, index, price);
-}
-
-// A supply cut for 2 to spread + 1 days, unless it is already short.
-void shortage(Form1& form, std::uint8_t& days, int spread, const char* headline) {
-  if (days > 0) return;
-  const int d = form.random.draw(spread) + 2;
-  days = static_cast<std::uint8_t>(d);
-  const std::string second = "O abastecimento será normalizado em " + plainWhole(d) + " dias.";
-  form.Label9.setCaption(joinLines({headline, second}));
+void apply(Form1& form, const NewsRow& row) {
+  StandState& s = form.State;
+  switch (row.change) {
+    case Rise:
+    case Fall: {
+      Currency& price = priceOf(s, row.supply);
+      if (row.change == Fall && price < kLowestFallingPrice) return;
+      const int n = form.random.draw(row.spread) + 2;
+      if (row.change == Rise)
+        price += Currency::cents(n);
+      else
+        price -= Currency::cents(n);
+      showNotice(form, filled(row.text, plainWhole(n)));
+      showSupplierPrice(form, row.supply);
+      return;
+    }
+    case Short: {
+      std::uint8_t& days = shortageDaysOf(s, row.supply);
+      if (days > 0) return;
+      const int d = form.random.draw(row.spread) + 2;
+      days = static_cast<std::uint8_t>(d);
+      showNotice(form, joinLines({row.text, filled(kShortageDays, plainWhole(d))}));
+      return;
+    }
+    case Wage:
+      s.DailyWage += StandFacts::WageRise;
+      showNotice(form, filled(row.text, dollarsAndCents(StandFacts::WageRise)));
+      showStaff(form);
+      return;
+  }
 }
 
 }  // namespace
 
 void NoVidaDeS(Form1& form) {
-  if (leadingNumber(form.TiPo[16].caption()) < kFirstNewsDay) return;
-  StandState& s = form.State;
-  int v = form.random.draw(kNewsValues) - form.session.Settings.Difficulty;
-  if (v < 0) v = kWageRise;
-  switch (v) {
-    case 12:
-    case 38:
-      priceRise(form, s.SugarPrice, 1, 8, "do açúcar");
-      break;
-    case 61:
-      priceFall(form, s.SugarPrice, 1, 4, "do açúcar");
-      break;
-    case 16:
-    case 42:
-      priceRise(form, s.LemonPrice, 2, 15, "do limão");
-      break;
-    case 17:
-      priceFall(form, s.LemonPrice, 2, 8, "do limão");
-      break;
-    case 9:
-      priceRise(form, s.WaterPrice, 3, 4, "da água");
-      break;
-    case 11:
-    case 31:
-    case 44:
-      priceRise(form, s.SnackPrice, 4, 5, "do salgadinho");
-      break;
-    case kWageRise:
-      s.DailyWage += Currency::whole(5);
-      form.Label9.setCaption("EXTRA! -- A diária dos empregados aumentou em $ 5,00!");
-      form.Label5.setCaption(formatPattern(s.DailyWage * s.Employees, Pattern::Money, form.locale));
-      break;
-    case 50:
-    case 51:
-    case 70:
-      shortage(form, s.SugarShortageDays, 8, "EXTRA! -- Falta de açúcar no mercado!");
-      break;
-    case 53:
-    case 54:
-    case 60:
-      shortage(form, s.LemonShortageDays, 14, "EXTRA! -- Falta de limão no mercado!");
-      break;
-    case 56:
-    case 62:
-    case 63:
-      shortage(form, s.WaterShortageDays, 10, "EXTRA! -- Falta de água no mercado!");
-      break;
-    case 57:
-    case 58:
-    case 64:
-      shortage(form, s.SnackShortageDays, 8, "EXTRA! -- Sem salgadinhos no mercado!");
-      break;
-    default:
-      break;
-  }
+  if (dayShown(form) < StandFacts::FirstNewsDay) return;
+  const int value = form.random.draw(kNewsValues) - form.session.Settings.Difficulty;
+  if (const NewsRow* row = rowFor(value)) apply(form, *row);
 }
 
 }  // namespace vendoria

@@ -3,14 +3,14 @@
 #include "core/rules/new_period.h"
 
 #include "core/rules/new_game.h"
-#include "core/windows/form1.h"
+#include "core/windows/form1_displays.h"
 #include "core/windows/form2.h"
 #include "core/windows/form3.h"
 
 namespace vendoria {
 
 void scoreboardOrNewPeriod(Form1& form) {
-  if (form.Command4.caption() != "Novo") {
+  if (!periodOver(form)) {
     Form2 table(form.session, form.locale);
     form.platform.showModal(table);
     return;
@@ -19,16 +19,16 @@ void scoreboardOrNewPeriod(Form1& form) {
 }
 
 void StartNewPeriod(Form1& form) {
-  form.Timer1.setEnabled(false);
+  pauseDays(form);
   {
     // The main window is already showing, so the dialog's request to show it changes nothing.
     Form3 setup(form.session.Settings, form.platform, [] {});
     form.platform.showModal(setup);
   }
-  form.TiPo[16].setCaption("0");
+  showDay(form, 0);
   CaRReGa(form);
-  form.Command4.setCaption("Placar");
-  form.Timer1.setEnabled(true);
+  showPeriodOpen(form);
+  resumeDays(form);
 }
 
 }  // namespace vendoria

@@ -4,20 +4,17 @@
 
 #include <algorithm>
 
-#include "core/model/number_text.h"
 #include "core/model/rounding.h"
-#include "core/windows/form1.h"
+#include "core/model/stand_facts.h"
+#include "core/windows/form1_displays.h"
 
 namespace vendoria {
 namespace {
 
-constexpr int kCupsPerBatch = Batch::Cups;
-constexpr double kSugarPerBatch = Batch::SugarKg;
-constexpr double kLemonsPerBatch = Batch::LemonsKg;
-constexpr double kWaterPerBatch = Batch::WaterLitres;
+using namespace StandFacts;
 
 double dailyCapacity(const StandState& s) {
-  return s.Employees * Batch::CapacityPerEmployee + Batch::BaseCapacity;
+  return s.Employees * CupsPerDayPerEmployee + CupsPerDayAlone;
 }
 
 struct RefusalTexts {
@@ -37,10 +34,10 @@ constexpr RefusalTexts kHeldTexts{
 // The text of the first check that stops a batch, or null when a batch can be made. The stocks
 // are compared in double precision; a lemon stock holding the float nearest 0.8 passes.
 const char* refusal(const StandState& s, const RefusalTexts& texts) {
-  if (static_cast<double>(s.SugarStock) < kSugarPerBatch) return texts.sugar;
-  if (static_cast<double>(s.WaterStock) < kWaterPerBatch) return texts.water;
-  if (static_cast<double>(s.LemonStock) < kLemonsPerBatch) return texts.lemons;
-  if ((static_cast<double>(s.CupsMade) + kCupsPerBatch) / dailyCapacity(s) > 1)
+  if (static_cast<double>(s.SugarStock) < SugarPerBatch) return texts.sugar;
+  if (static_cast<double>(s.WaterStock) < WaterPerBatch) return texts.water;
+  if (static_cast<double>(s.LemonStock) < LemonsPerBatch) return texts.lemons;
+  if ((static_cast<double>(s.CupsMade) + CupsPerBatch) / dailyCapacity(s) > 1)
     return texts.capacity;
   return nullptr;
 }
@@ -49,23 +46,23 @@ const char* refusal(const StandState& s, const RefusalTexts& texts) {
 // precision and stored back as a float, and shows the stocks and the cups.
 void useIngredients(Form1& form, double batches, std::string_view pattern) {
   StandState& s = form.State;
-  s.SugarStock = single(static_cast<double>(s.SugarStock) - batches * kSugarPerBatch);
-  form.Label1[1].setCaption(formatPattern(s.SugarStock, pattern, form.locale));
-  s.LemonStock = single(static_cast<double>(s.LemonStock) - batches * kLemonsPerBatch);
-  form.Label1[2].setCaption(formatPattern(s.LemonStock, pattern, form.locale));
-  s.WaterStock = single(static_cast<double>(s.WaterStock) - batches * kWaterPerBatch);
-  form.Label1[3].setCaption(plainSingle(s.WaterStock, form.locale));
-  form.Label3.setCaption(plainWhole(s.CupsMade));
+  s.SugarStock = single(static_cast<double>(s.SugarStock) - batches * SugarPerBatch);
+  showStock(form, Supply::Sugar, pattern);
+  s.LemonStock = single(static_cast<double>(s.LemonStock) - batches * LemonsPerBatch);
+  showStock(form, Supply::Lemon, pattern);
+  s.WaterStock = single(static_cast<double>(s.WaterStock) - batches * WaterPerBatch);
+  showStock(form, Supply::Water);
+  showCups(form);
 }
 
 // The cups the stock in hand allows, capped by the day's capacity and rounded down to tens.
 double maximumCups(const StandState& s) {
-  const double sugarCups = Int(static_cast<double>(s.SugarStock) / 0.025);
-  const double lemonCups = Int(static_cast<double>(s.LemonStock) / 0.08);
-  const double waterCups = Int(static_cast<double>(s.WaterStock) / 0.1);
+  const double sugarCups = Int(static_cast<double>(s.SugarStock) / SugarPerCup);
+  const double lemonCups = Int(static_cast<double>(s.LemonStock) / LemonsPerCup);
+  const double waterCups = Int(static_cast<double>(s.WaterStock) / WaterPerCup);
   double most = std::min({sugarCups, lemonCups, waterCups});
   if (dailyCapacity(s) < most) most = dailyCapacity(s);
-  return Int(most / 10) * 10;
+  return Int(most / CupsPerBatch) * CupsPerBatch;
 }
 
 }  // namespace
@@ -75,7 +72,7 @@ void produceBatch(Form1& form) {
     form.platform.showMessage(text, MessageStyle::Exclamation);
     return;
   }
-  form.State.CupsMade += kCupsPerBatch;
+  form.State.CupsMade += CupsPerBatch;
   useIngredients(form, 1, Pattern::StockShort);
 }
 
@@ -87,25 +84,25 @@ bool heldProduction(Form1& form) {
     s.HoldProduce = 0;
     return false;
   }
-  s.CupsMade += kCupsPerBatch;
+  s.CupsMade += CupsPerBatch;
   useIngredients(form, 1, Pattern::StockTwo);
   return true;
 }
 
 void refreshMaxProduction(Form1& form) {
-  form.Label2.setCaption(plainDouble(maximumCups(form.State), form.locale));
+  showMaxProduction(form, maximumCups(form.State));
 }
 
 void produceUpToMaximum(Form1& form) {
   StandState& s = form.State;
-  const double most = leadingNumber(form.Label2.caption());
-  const double shown = leadingNumber(form.Label3.caption());
+  const double most = maxProductionShown(form);
+  const double shown = cupsShown(form);
   if (!(most > shown)) return;
   // The figure is refreshed by every tick. One that has not yet caught up with the day just
   // played must not take more ingredients than the stock still holds.
   const std::int32_t added = toInt32(std::min(most - shown, maximumCups(s)));
   s.CupsMade += added;
-  useIngredients(form, Int(added / 10.0), Pattern::StockShort);
+  useIngredients(form, Int(added / static_cast<double>(CupsPerBatch)), Pattern::StockShort);
 }
 
 }  // namespace vendoria

@@ -5,29 +5,13 @@
 #include <algorithm>
 #include <string>
 
-#include "core/model/number_text.h"
-#include "core/windows/form1.h"
+#include "core/rules/message_amounts.h"
+#include "core/windows/form1_displays.h"
 
 namespace vendoria {
 namespace {
 
-constexpr int kMostEmployees = Staff::MostEmployees;
-constexpr int kLastHiringDay = Staff::LastHiringDay;
-const Currency kHiringCost = Staff::HiringCost;
-const Currency kFiringCost = Staff::FiringCost;
-const Currency kResignBelowPerEmployee = Currency::whole(100);
-const Currency kCashThatKeepsOne = Currency::whole(500);
-
-// The staff picture and the payroll follow the number of employees.
-void showStaff(Form1& form) {
-  const StandState& s = form.State;
-  form.Image1[4].copyPictureFrom(form.Image2[s.Employees]);
-  form.Label5.setCaption(formatPattern(s.DailyWage * s.Employees, Pattern::Money, form.locale));
-}
-
-void showCash(Form1& form) {
-  form.Label8.setCaption(formatPattern(form.State.Cash, Pattern::Money, form.locale));
-}
+using namespace StandFacts;
 
 bool answeredYes(int answer) {
   return std::to_string(answer) == "6";
@@ -37,25 +21,28 @@ bool answeredYes(int answer) {
 
 void hireEmployee(Form1& form) {
   StandState& s = form.State;
-  if (leadingNumber(form.TiPo[16].caption()) > kLastHiringDay) {
+  if (dayShown(form) > LastHiringDay) {
     form.platform.showMessage("Você não tem dinheiro para contratar novos empregados.",
                               MessageStyle::Information);
     return;
   }
-  if (s.Cash < kHiringCost) {
+  if (s.Cash < HiringCost) {
     form.platform.showMessage(joinLines({"Sem dinheiro para isso.", "Desculpe."}),
                               MessageStyle::Information);
     return;
   }
-  if (s.Employees >= kMostEmployees) {
-    form.platform.showMessage("Sua banca só pode ter até 5 empregados.", MessageStyle::Information);
+  if (s.Employees >= MostEmployees) {
+    form.platform.showMessage(
+        "Sua banca só pode ter até " + plainWhole(MostEmployees) + " empregados.",
+        MessageStyle::Information);
     return;
   }
   const int answer = form.platform.showMessage(
-      joinLines({"Contratar um novo empregado custa", "$ 150. Quer contratar mesmo assim?"}),
+      joinLines({"Contratar um novo empregado custa",
+                 wholeDollars(HiringCost) + ". Quer contratar mesmo assim?"}),
       MessageStyle::YesNoExclamation);
   if (!answeredYes(answer)) return;
-  s.Cash -= kHiringCost;
+  s.Cash -= HiringCost;
   ++s.Employees;
   showStaff(form);
   showCash(form);
@@ -67,22 +54,23 @@ void fireEmployee(Form1& form) {
     form.platform.showMessage("Você não tem empregados para demitir!", MessageStyle::Exclamation);
     return;
   }
-  const int answer = form.platform.showMessage(
-      joinLines({"Você deseja mandar embora um empregado?", "Isso custará $ 300."}),
-      MessageStyle::YesNoQuestion);
+  const int answer =
+      form.platform.showMessage(joinLines({"Você deseja mandar embora um empregado?",
+                                           "Isso custará " + wholeDollars(FiringCost) + "."}),
+                                MessageStyle::YesNoQuestion);
   if (!answeredYes(answer)) return;
   // Cash may go below 0 here; the next settlement decides on bankruptcy.
   --s.Employees;
-  s.Cash -= kFiringCost;
+  s.Cash -= FiringCost;
   showStaff(form);
   showCash(form);
 }
 
 void DemiSSaoVolunTaria(Form1& form) {
   StandState& s = form.State;
-  if (s.Employees == 0 || !(s.Cash < kResignBelowPerEmployee * s.Employees)) return;
-  // Each whole 500 in hand keeps one employee; below 100 each, that is nobody.
-  const std::int64_t wholes = s.Cash.ticks() < 0 ? 0 : s.Cash.ticks() / kCashThatKeepsOne.ticks();
+  if (s.Employees == 0 || !(s.Cash < ResignBelowPerEmployee * s.Employees)) return;
+  // Each whole CashThatKeepsOne in hand keeps one employee.
+  const std::int64_t wholes = s.Cash.ticks() < 0 ? 0 : s.Cash.ticks() / CashThatKeepsOne.ticks();
   const int stay = static_cast<int>(std::min<std::int64_t>(wholes, s.Employees));
   const int resign = s.Employees - stay;
   form.platform.showMessage(

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/model/number_text.h"
-#include "core/windows/form1.h"
+#include "core/model/stand_facts.h"
+#include "core/windows/form1_displays.h"
 
 namespace vendoria {
 namespace {
@@ -18,14 +18,13 @@ struct SupplyLine {
   std::int16_t& hold;
   Currency portionCost;
   float portion;  // of a button click or a hold tick
-  Label& display;
   const char* buttonShortage;
   const char* pictureShortage;
 };
 
 SupplyLine ingredient(float& stock, std::uint8_t& shortageDays, std::int16_t& hold, Currency price,
-                      Label& display, const char* shortage) {
-  return {&stock, nullptr, shortageDays, hold, price, 1, display, shortage, shortage};
+                      const char* shortage) {
+  return {&stock, nullptr, shortageDays, hold, price, 1, shortage, shortage};
 }
 
 SupplyLine lineOf(Form1& form, Supply supply) {
@@ -33,13 +32,13 @@ SupplyLine lineOf(Form1& form, Supply supply) {
   switch (supply) {
     case Supply::Sugar:
       return ingredient(s.SugarStock, s.SugarShortageDays, s.HoldBuySugar, s.SugarPrice,
-                        form.Label1[1], "O suprimento de açúcar estará normalizado em ");
+                        "O suprimento de açúcar estará normalizado em ");
     case Supply::Lemon:
       return ingredient(s.LemonStock, s.LemonShortageDays, s.HoldBuyLemon, s.LemonPrice,
-                        form.Label1[2], "O suprimento de limão estará normalizado em ");
+                        "O suprimento de limão estará normalizado em ");
     case Supply::Water:
       return ingredient(s.WaterStock, s.WaterShortageDays, s.HoldBuyWater, s.WaterPrice,
-                        form.Label1[3], "O suprimento de água estará normalizado em ");
+                        "O suprimento de água estará normalizado em ");
     case Supply::Snacks:
       break;
   }
@@ -48,9 +47,8 @@ SupplyLine lineOf(Form1& form, Supply supply) {
           &s.SnackStock,
           s.SnackShortageDays,
           s.HoldBuySnacks,
-          s.SnackPrice * kSnackPack,
-          kSnackPack,
-          form.Label1[4],
+          s.SnackPrice * StandFacts::SnackPack,
+          StandFacts::SnackPack,
           "O suprimento de salgadinhos estará normalizado em ",
           "Teremos salgadinhos novamente em "};
 }
@@ -62,20 +60,16 @@ std::string shortageText(const char* prefix, std::uint8_t days) {
 // Adds `amount` to the line's stock and shows it; sugar and lemons with `pattern`.
 void addToStock(Form1& form, Supply supply, const SupplyLine& line, float amount,
                 std::string_view pattern) {
-  if (line.units) {
+  if (line.units)
     *line.units += static_cast<std::int32_t>(amount);
-    line.display.setCaption(plainWhole(*line.units));
-    return;
-  }
-  *line.stock += amount;
-  line.display.setCaption(supply == Supply::Water
-                              ? plainSingle(*line.stock, form.locale)
-                              : formatPattern(*line.stock, pattern, form.locale));
+  else
+    *line.stock += amount;
+  showStock(form, supply, pattern);
 }
 
 void pay(Form1& form, Currency cost) {
   form.State.Cash -= cost;
-  form.Label8.setCaption(formatPattern(form.State.Cash, Pattern::Money, form.locale));
+  showCash(form);
 }
 
 void buyOne(Form1& form, Supply supply, const SupplyLine& line) {
@@ -88,7 +82,7 @@ void buyOne(Form1& form, Supply supply, const SupplyLine& line) {
 void buyPortion(Form1& form, Supply supply) {
   const SupplyLine line = lineOf(form, supply);
   if (line.shortageDays != 0) {
-    form.Label9.setCaption(shortageText(line.buttonShortage, line.shortageDays));
+    showNotice(form, shortageText(line.buttonShortage, line.shortageDays));
     form.platform.beep();
     return;
   }
@@ -103,7 +97,7 @@ void buyBulkLot(Form1& form, int index) {
   if (index < 1 || index > 3) return;
   const auto supply = static_cast<Supply>(index);
   const SupplyLine line = lineOf(form, supply);
-  const int lot = bulkLotSize(supply);
+  const int lot = StandFacts::bulkLotSize(supply);
   const Currency cost = line.portionCost * lot;
   // Bulk lots are refused without any sign.
   if (line.shortageDays != 0 || form.State.Cash < cost) return;
@@ -117,7 +111,7 @@ void pressSupplyPicture(Form1& form, Supply supply) {
     line.hold = kHeld;
     return;
   }
-  form.Label9.setCaption(shortageText(line.pictureShortage, line.shortageDays));
+  showNotice(form, shortageText(line.pictureShortage, line.shortageDays));
   form.platform.beep();
 }
 

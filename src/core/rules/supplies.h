@@ -2,17 +2,10 @@
 
 #pragma once
 
+#include "core/model/stand_state.h"
+
 namespace vendoria {
 class Form1;
-
-enum class Supply { Sugar = 1, Lemon = 2, Water = 3, Snacks = 4 };
-
-// Snacks come in packs of this many units, at that many times the unit price.
-inline constexpr int kSnackPack = 100;
-// A bulk lot of sugar and lemons (kg) or of water (l); snacks have none.
-constexpr int bulkLotSize(Supply supply) {
-  return supply == Supply::Water ? 250 : 100;
-}
 
 // One portion by the supply's "Adq." button.
 void buyPortion(Form1& form, Supply supply);

@@ -4,19 +4,13 @@
 #include <cmath>
 
 #include "core/model/game_settings.h"
-#include "core/model/number_text.h"
 #include "core/model/rounding.h"
 #include "core/rules/day_parts.h"
 #include "core/rules/sound.h"
-#include "core/windows/form1.h"
+#include "core/windows/form1_displays.h"
 
 namespace vendoria {
 namespace {
-
-void showWeather(Form1& form, int picture, const std::string& caption) {
-  form.Image5.copyPictureFrom(form.Image6[picture]);
-  form.Label4.setCaption(caption);
-}
 
 // The rain draws of the forecast's band, every draw of the band made even after a hit.
 bool rainFromForecast(RandomSource& random, int rainChance) {
@@ -58,7 +52,7 @@ int shortageBonus(const StandState& s, int sugar, int lemon, int water) {
 }
 
 std::optional<Currency> cupMargin(const Form1& form) {
-  const auto cupPrice = readPrice(form, form.Text1);
+  const auto cupPrice = readPrice(cupPriceShown(form));
   if (!cupPrice) return std::nullopt;
   return *cupPrice - Currency::fromDouble(unitCupCost(form.State));
 }
@@ -68,7 +62,7 @@ std::optional<Currency> cupMargin(const Form1& form) {
 // int16 range sells the most the count can hold (then no more than the stock).
 std::int16_t snackDemand(Form1& form, std::int64_t base, int salePercent, int k) {
   const StandState& s = form.State;
-  const auto salePrice = readPrice(form, form.Text2);
+  const auto salePrice = readPrice(snackPriceShown(form));
   if (!salePrice) return 0;
   const double divisor =
       std::fabs(((*salePrice - s.SnackPrice + Currency::cents(50)) * 8).toDouble());
@@ -89,7 +83,8 @@ void dryDay(Form1& form, WeatherKind kind, DayDemand& day) {
   int draw = 0;
   switch (kind) {
     case WeatherKind::Sunny: {
-      showWeather(form, 1, joinLines({"Oba! Um dia de Sol.", "Ótimo para muita limonada!"}));
+      showWeather(form, WeatherPicture::Sun,
+                  joinLines({"Oba! Um dia de Sol.", "Ótimo para muita limonada!"}));
       const auto margin = cupMargin(form);
       if (percent > 0 || (margin && *margin < Currency::cents(50)))
         percent += 25 + shortageBonus(s, 5, 10, 20);
@@ -101,7 +96,8 @@ void dryDay(Form1& form, WeatherKind kind, DayDemand& day) {
       break;
     }
     case WeatherKind::Cloudy:
-      showWeather(form, 2, joinLines({"Dia nublado.", "Não é bom para ninguém."}));
+      showWeather(form, WeatherPicture::Clouds,
+                  joinLines({"Dia nublado.", "Não é bom para ninguém."}));
       percent = std::max(percent - 20 + form.random.draw(20), 0);
       if (percent > 0) percent += shortageBonus(s, 3, 6, 12);
       percent = std::min(percent, 100);
@@ -111,7 +107,8 @@ void dryDay(Form1& form, WeatherKind kind, DayDemand& day) {
       k = 20;
       break;
     case WeatherKind::Foggy:
-      showWeather(form, 3, joinLines({"Dia com nevoeiro.", "Alguém te encontra?"}));
+      showWeather(form, WeatherPicture::Fog,
+                  joinLines({"Dia com nevoeiro.", "Alguém te encontra?"}));
       percent = std::max(percent - 40 + form.random.draw(30), 0);
       if (percent > 0) percent += 25 + shortageBonus(s, 2, 4, 8);
       percent = std::min(percent, 100);
@@ -155,16 +152,16 @@ DayDemand simulateWeather(Form1& form) {
     day.Kind = dryWeather(random, s.RainChance);
     dryDay(form, day.Kind, day);
   } else {
-    showWeather(form, 4, "Está chovendo. Sem consumidores hoje.");
+    showWeather(form, WeatherPicture::Rain, "Está chovendo. Sem consumidores hoje.");
     day.SalePercent = 0;
     playClip(form, "s04");
   }
 
   // An accepted private event buys every cup at the agreed price, whatever the weather.
-  if (form.Check1.visible() && form.Check1.checked()) {
+  if (privateEventAccepted(form)) {
     day.SalePercent = 100;
     day.SnacksSold = 0;
-    form.Text1.setText(formatPattern(s.EventCupPrice, Pattern::Money, form.locale));
+    showCupPrice(form, s.EventCupPrice);
   }
   return day;
 }

@@ -43,7 +43,8 @@ Form1Extras::Form1Extras(Form1View& view) : QObject(&view), view_(view) {
   const char* lots[] = {"Lote de açúcar (%1 kg)", "Lote de limão (%1 kg)",
                         "Lote de água (%1 litros)"};
   for (int i = 1; i <= 3; ++i) {
-    const QString text = QString::fromUtf8(lots[i - 1]).arg(bulkLotSize(static_cast<Supply>(i)));
+    const QString text =
+        QString::fromUtf8(lots[i - 1]).arg(StandFacts::bulkLotSize(static_cast<Supply>(i)));
     add(QStringLiteral("lot%1").arg(i), text, QKeySequence(Qt::CTRL | (Qt::Key_0 + i)), [this, i] {
       clickControl(i == 1 ? "Label1(1)" : i == 2 ? "Label1(2)" : "Label1(3)");
     });

@@ -5,9 +5,7 @@
 #include <QWidget>
 
 #include "core/model/number_text.h"
-#include "core/rules/prices.h"
-#include "core/rules/production.h"
-#include "core/rules/staff.h"
+#include "core/model/stand_facts.h"
 #include "core/rules/supplies.h"
 #include "core/windows/form1_layout.h"
 #include "qt/extras/accessible_names.h"
@@ -68,7 +66,7 @@ void describeForm1(Form1View& view) {
   for (const auto& line : form1_layout::kLines)
     setAccessibleRole(at(std::string(line.name)), QAccessible::Separator);
 
-  const QString snackPack = QString::number(kSnackPack);
+  const QString snackPack = QString::number(StandFacts::SnackPack);
   for (const SupplyText& s : kSupplies) {
     const int i = static_cast<int>(s.supply);
     const QString what = QString::fromUtf8(s.what);
@@ -98,7 +96,7 @@ void describeForm1(Form1View& view) {
     if (s.supply == Supply::Snacks) continue;
     const QString lot =
         QStringLiteral("%1 %2")
-            .arg(bulkLotSize(s.supply))
+            .arg(StandFacts::bulkLotSize(s.supply))
             .arg(s.supply == Supply::Water ? QStringLiteral("litros") : QStringLiteral("kg"));
     hint("Label1" + index, QStringLiteral("Estoque de %1. Clique para comprar um lote de %2 "
                                           "de uma vez (Ctrl+%3).")
@@ -122,12 +120,13 @@ void describeForm1(Form1View& view) {
        QStringLiteral("Clique para contratar um empregado: custa %1 na hora e depois a diária. "
                       "Cada empregado aumenta a produção em %2 copos por dia. No máximo %3 "
                       "empregados, e só até o dia %4 (Ctrl+E).")
-           .arg(wholeMoney(Staff::HiringCost), number(Batch::CapacityPerEmployee, locale))
-           .arg(Staff::MostEmployees)
-           .arg(Staff::LastHiringDay));
+           .arg(wholeMoney(StandFacts::HiringCost),
+                number(StandFacts::CupsPerDayPerEmployee, locale))
+           .arg(StandFacts::MostEmployees)
+           .arg(StandFacts::LastHiringDay));
   hint("Label5", QStringLiteral("A diária de todos os empregados. Clique para demitir um "
                                 "empregado: custa %1 (Ctrl+D).")
-                     .arg(wholeMoney(Staff::FiringCost)));
+                     .arg(wholeMoney(StandFacts::FiringCost)));
 
   for (const auto& [name, what] :
        {std::pair{"Image5", "Figura do tempo do dia"}, std::pair{"Image3", "Limonada"},
@@ -142,17 +141,20 @@ void describeForm1(Form1View& view) {
        QStringLiteral("Faz %1 copos de limonada com %2 kg de açúcar, %3 kg de limão e %4 litro "
                       "de água. Segure com qualquer botão do mouse, ou segure a tecla + do "
                       "teclado numérico, para produzir sem parar.")
-           .arg(Batch::Cups)
-           .arg(number(Batch::SugarKg, locale), number(Batch::LemonsKg, locale),
-                number(Batch::WaterLitres, locale)));
+           .arg(StandFacts::CupsPerBatch)
+           .arg(number(StandFacts::SugarPerBatch, locale),
+                number(StandFacts::LemonsPerBatch, locale),
+                number(StandFacts::WaterPerBatch, locale)));
   hint("Label3", QStringLiteral("Copos prontos para vender hoje. Clique para produzir até a "
                                 "produção máxima (Ctrl+M). Copos não vendidos são jogados fora "
                                 "no fim do dia."));
   at("Text1").setAccessibleName(QStringLiteral("Preço/Copo"));
   hint("Text1", QStringLiteral("Preço de venda de um copo. Abaixo de %1 ou acima de %2 ele volta "
                                "a %3 com um bipe; acima de %4 o jogo avisa que está caro demais.")
-                    .arg(money(CupPrice::Lowest, locale), money(CupPrice::Highest, locale),
-                         money(CupPrice::Default, locale), money(CupPrice::WarnAbove, locale)));
+                    .arg(money(StandFacts::LowestCupPrice, locale),
+                         money(StandFacts::HighestCupPrice, locale),
+                         money(StandFacts::DefaultCupPrice, locale),
+                         money(StandFacts::CupPriceWarning, locale)));
   at("Text2").setAccessibleName(QStringLiteral("Preço/Unid."));
   hint("Text2", QStringLiteral("Preço de venda de um salgadinho."));
   hint("Command1", QStringLiteral("Passa para o próximo dia e mostra as vendas (tecla g)."));
