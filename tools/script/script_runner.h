@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "core/model/random_source.h"
 #include "core/platform/scripted_platform.h"
 #include "core/windows/frm_about.h"
+#include "script_arguments.h"
 
 namespace vendoria {
 
@@ -29,12 +31,44 @@ class ScriptRunner {
   // Returns false once the program has ended.
   bool runLine(std::string_view line, int number);
 
- private:
-  struct Failure {
-    std::string why;
+  // One command of the script language: its name, the forms of its arguments as README.md
+  // lists them (alternatives separated by " | "), and the member that carries it out.
+  struct Command {
+    std::string_view name;
+    std::string_view forms;
+    void (ScriptRunner::*run)(ScriptArguments&);
   };
+  static std::span<const Command> commands();
 
-  void execute(std::string_view command, std::string_view args);
+ private:
+  using Failure = ScriptFailure;
+
+  // The commands, in the order README.md lists them (script_commands.cpp).
+  void locale(ScriptArguments& args);
+  void seed(ScriptArguments& args);
+  void draws(ScriptArguments& args);
+  void answer(ScriptArguments& args);
+  void name(ScriptArguments& args);
+  void setup(ScriptArguments& args);
+  void setting(ScriptArguments& args);
+  void screen(ScriptArguments& args);
+  void start(ScriptArguments& args);
+  void click(ScriptArguments& args);
+  void down(ScriptArguments& args);
+  void up(ScriptArguments& args);
+  void key(ScriptArguments& args);
+  void type(ScriptArguments& args);
+  void tick(ScriptArguments& args);
+  void close(ScriptArguments& args);
+  void window(ScriptArguments& args);
+  void about(ScriptArguments& args);
+  void desktop(ScriptArguments& args);
+  void show(ScriptArguments& args);
+  void state(ScriptArguments& args);
+  void history(ScriptArguments& args);
+
+  void beforeStart(std::string_view command);
+  void press(ScriptArguments& args, bool down);
   void startProgram();
   void driveDialog(Dialog& dialog);
   void driveAbout(frmAbout& about);

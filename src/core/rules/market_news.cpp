@@ -63,6 +63,16 @@ constexpr NewsRow kNews[] = {
 };
 // clang-format on
 
+constexpr bool rowsInOrder() {
+  int last = kLowest - 1;
+  for (const NewsRow& row : kNews) {
+    if (row.from <= last || row.to < row.from) return false;
+    last = row.to;
+  }
+  return last < kNewsValues;
+}
+static_assert(rowsInOrder(), "news rows follow each other in value order, never overlapping");
+
 std::string filled(std::string_view text, const std::string& amount) {
   const auto mark = text.find('#');
   return std::string(text.substr(0, mark)) + amount + std::string(text.substr(mark + 1));
