@@ -3,6 +3,7 @@
 # the script named like it with the ending .expected. Files named NAME.Lemons.dat beside the
 # script are copied into WORKDIR as Lemons.dat first; after the run, a NAME.Lemons.hex beside
 # the script must equal the hex dump of the Lemons.dat left behind.
+# With UPDATE set, the run rewrites NAME.expected (and an existing NAME.Lemons.hex) instead.
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 file(REMOVE_RECURSE ${WORKDIR})
@@ -15,6 +16,14 @@ execute_process(COMMAND ${DRIVER} ${SCRIPT} WORKING_DIRECTORY ${WORKDIR}
 file(WRITE ${WORKDIR}/transcript.txt "${transcript}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "vendoria-script exited with ${status}")
+endif()
+if(UPDATE)
+  file(WRITE ${dir}/${name}.expected "${transcript}")
+  if(EXISTS ${dir}/${name}.Lemons.hex)
+    file(READ ${WORKDIR}/Lemons.dat bytes HEX)
+    file(WRITE ${dir}/${name}.Lemons.hex "${bytes}")
+  endif()
+  return()
 endif()
 file(READ ${dir}/${name}.expected expected)
 if(NOT transcript STREQUAL expected)

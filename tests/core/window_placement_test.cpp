@@ -170,5 +170,17 @@ TEST_F(WindowPlacement, AFailingSettingsStoreIsSkippedStepByStep) {
   EXPECT_TRUE(broken.ended);
 }
 
+TEST_F(WindowPlacement, EachSkippedStepIsReportedToThePlatform) {
+  BrokenSettings broken;
+  Form1 window{session, broken, random, LocaleFacts::ptBR()};
+  connectForm1(window);
+  RestoreWindowPosition(window);
+  EXPECT_EQ(broken.lines, std::vector<std::string>{R"(skipped "unreadable")"});
+  broken.lines.clear();
+  window.onCloseRequest();
+  EXPECT_EQ(broken.lines,
+            (std::vector<std::string>{R"(skipped "read-only")", R"(skipped "read-only")", "end"}));
+}
+
 }  // namespace
 }  // namespace vendoria

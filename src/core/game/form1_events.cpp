@@ -57,9 +57,9 @@ void connectControls(Form1& form) {
 void connectWindow(Form1& form) {
   // The steps of the window's load are each attempted on their own.
   form.onLoad = [&form] {
-    attempt([&form] { RestoreWindowPosition(form); });
-    attempt([&form] { LoadHighScores(form.session.HighScores); });
-    attempt([&form] { CaRReGa(form); });
+    attempt(form.platform, [&form] { RestoreWindowPosition(form); });
+    attempt(form.platform, [&form] { LoadHighScores(form.session.HighScores); });
+    attempt(form.platform, [&form] { CaRReGa(form); });
   };
   form.onTick = [&form] {
     if (heldPurchases(form) && heldProduction(form)) refreshMaxProduction(form);

@@ -68,6 +68,8 @@ class Platform {
   virtual void showModal(Dialog& dialog) = 0;
   // Ends the program at once; no further handler runs.
   virtual void endProgram() = 0;
+  // A step attempted on its own failed and was skipped (see attempt()); `why` says what failed.
+  virtual void stepSkipped(const std::string& why) = 0;
 };
 
 }  // namespace vendoria

@@ -77,6 +77,10 @@ void ScriptedPlatform::showModal(Dialog& dialog) {
   dialog.onClose = nullptr;
 }
 
+void ScriptedPlatform::stepSkipped(const std::string& why) {
+  say("skipped " + quoted(why));
+}
+
 void ScriptedPlatform::endProgram() {
   if (ended) return;
   ended = true;

@@ -29,6 +29,7 @@ class ScriptedPlatform : public Platform {
   ScreenTwips screenTwips() override { return screen; }
   void showModal(Dialog& dialog) override;
   void endProgram() override;
+  void stepSkipped(const std::string& why) override;
 
   // With the queue empty a box gets its first button among OK, No and Cancel.
   void queueAnswer(int answer) { answers_.push_back(answer); }

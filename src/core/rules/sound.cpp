@@ -10,7 +10,7 @@
 namespace vendoria {
 
 void loadSoundSetting(Session& session, Platform& platform) {
-  attempt([&] {
+  attempt(platform, [&] {
     session.SoundOn =
         platform.readSetting(Placement::Application, Placement::Section, SoundSetting::Key,
                              SoundSetting::On) != SoundSetting::Off;
@@ -19,7 +19,7 @@ void loadSoundSetting(Session& session, Platform& platform) {
 
 void setSoundOn(Session& session, Platform& platform, bool on) {
   session.SoundOn = on;
-  attempt([&] {
+  attempt(platform, [&] {
     platform.writeSetting(Placement::Application, Placement::Section, SoundSetting::Key,
                           on ? SoundSetting::On : SoundSetting::Off);
   });

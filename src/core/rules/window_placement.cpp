@@ -30,20 +30,20 @@ std::optional<float> storedCoordinate(Form1& form, const char* key, const char* 
 }  // namespace
 
 void RestoreWindowPosition(Form1& form) {
-  attempt([&] {
+  attempt(form.platform, [&] {
     if (const auto top = storedCoordinate(form, Placement::TopKey, Placement::DefaultTop))
       form.setTop(*top);
   });
-  attempt([&] {
+  attempt(form.platform, [&] {
     if (const auto left = storedCoordinate(form, Placement::LeftKey, Placement::DefaultLeft))
       form.setLeft(*left);
   });
-  attempt([&] {
+  attempt(form.platform, [&] {
     const double height = form.platform.screenTwips().height;
     if (form.top() < 0 || form.top() > height - Placement::KeepHeight)
       form.setTop(Placement::FallbackTop);
   });
-  attempt([&] {
+  attempt(form.platform, [&] {
     const int width = form.platform.screenTwips().width;
     if (form.left() < 0 || form.left() > static_cast<double>(width) - Placement::KeepWidth)
       form.setLeft(static_cast<float>(width / 2));
@@ -52,18 +52,18 @@ void RestoreWindowPosition(Form1& form) {
 
 void SaveWindowPosition(Form1& form) {
   if (form.windowState() != WindowState::Normal) return;
-  attempt([&] {
+  attempt(form.platform, [&] {
     form.platform.writeSetting(Placement::Application, Placement::Section, Placement::TopKey,
                                plainSingle(form.top(), form.locale));
   });
-  attempt([&] {
+  attempt(form.platform, [&] {
     form.platform.writeSetting(Placement::Application, Placement::Section, Placement::LeftKey,
                                plainSingle(form.left(), form.locale));
   });
 }
 
 void closeMainWindow(Form1& form) {
-  attempt([&] { SaveWindowPosition(form); });
+  attempt(form.platform, [&] { SaveWindowPosition(form); });
   form.platform.endProgram();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/windows/form3.h"
 
+#include "core/platform/attempt.h"
 #include "core/windows/maker.h"
 
 namespace vendoria {
@@ -46,7 +47,9 @@ void Form3::ok() {
   if (Option4.selected()) settings_.Difficulty = DifficultyLevel::Easy;
   if (Option5.selected()) settings_.Difficulty = DifficultyLevel::Hard;
   if (!Option4.enabled()) settings_.Difficulty = DifficultyLevel::Sandbox;
-  if (showMainWindow_) showMainWindow_();
+  // When the main window is already showing the request changes nothing, and a failure it
+  // reports is skipped like any other step of the Ok.
+  if (showMainWindow_) attempt(platform_, showMainWindow_);
   setVisible(false);
   close();
 }

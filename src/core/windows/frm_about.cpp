@@ -40,17 +40,17 @@ frmAbout::frmAbout(Platform& platform, LocaleFacts locale)
 }
 
 void frmAbout::load() {
-  attempt([this] { img1.setPicture(icon_); });
-  attempt([this] {
+  attempt(platform_, [this] { img1.setPicture(icon_); });
+  attempt(platform_, [this] {
     const AppFacts facts = platform_.appFacts();
     lblApp.setCaption(facts.title + " " + std::to_string(facts.major) + "." +
                       std::to_string(facts.minor));
   });
-  attempt([this] {
+  attempt(platform_, [this] {
     icon_.clear();
     changed();
   });
-  attempt([this] {
+  attempt(platform_, [this] {
     const int revision = platform_.appFacts().revision;
     if (revision != 0)
       lblApp.setCaption(lblApp.caption() + " (Build " +
@@ -67,7 +67,7 @@ void frmAbout::mouseMove(Control& over) {
 }
 
 void frmAbout::openLink(int index) {
-  attempt([&] {
+  attempt(platform_, [&] {
     const std::string target = lblWeb[index].Tag;
     const OpenResult result = platform_.openDocument(target);
     if (result.errorNumber != 0) {

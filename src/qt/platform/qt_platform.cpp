@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QUrl>
+#include <cstdio>
 
 #include "core/controls/form.h"
 
@@ -192,6 +193,13 @@ void QtPlatform::endProgram() {
   QCoreApplication::exit(0);
   QMetaObject::invokeMethod(
       exitReceiver_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void QtPlatform::stepSkipped(const std::string& why) {
+  std::string line = why;
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  std::fprintf(stderr, "vendoria: skipped a failing step: %s\n", line.c_str());
 }
 
 }  // namespace vendoria

@@ -37,6 +37,8 @@ class QtPlatform : public Platform {
   AppFacts appFacts() override { return {}; }
   void showModal(Dialog& dialog) override;
   void endProgram() override;
+  // One line on standard error: the player is not told.
+  void stepSkipped(const std::string& why) override;
 
   // The view shown for the dialog called `dialogName`. A dialog without one still loads and
   // then closes at once.
