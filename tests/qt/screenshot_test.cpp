@@ -41,38 +41,32 @@ TEST_F(Screenshot, MainWindowWithANewGame) {
   save("main-window.png");
 }
 
-// The longest texts the rules write, to see that they fit.
+// A day played as a player would, so that the report and every figure are what the rules
+// write: a sandbox period of 120 days, four quiet days, then full staff, bulk lots, snacks and
+// the cups they allow; the fifth day hot and sunny, sold out, with a private-event offer taken
+// and a lemon shortage in the news. The run is seeded and that day's draws are queued, so the
+// picture stays the same from run to run.
 TEST_F(Screenshot, MainWindowAfterADay) {
+  session.Settings.PeriodDays = 120;
+  session.Settings.Difficulty = DifficultyLevel::Sandbox;
   form.load();
-  form.setCaption("Vendoria. Placar: 123456");
-  form.Label4.setCaption("Oba! Um dia de Sol.\nÓtimo para muita limonada!");
-  form.Image5.setPicture("Image6(1)");
-  form.Label10.setCaption(
-      "Próxima previsão...\nTemperatura máxima: 38\nPossibilidade de chuva: 97 %");
-  form.PicOutPut.clear();
-  form.PicOutPut.printLine({" Copos feitos: ", " 1230 "});
-  form.PicOutPut.printLine({" Vendidos:      ", " 1107 "});
-  form.PicOutPut.printLine({" Custo:         ", "R$\u00a00,12"});
-  form.PicOutPut.printLine({" Lucro:         ", "1.234,56"});
-  form.PicOutPut.printLine({" Sg Vend.:   ", " 87 "});
-  form.PicOutPut.printLine({"       -----------------------------------------"});
-  form.PicOutPut.printLine({" Vendas Tot.:   ", "R$\u00a01.789,20"});
-  form.PicOutPut.printLine({" Custo Total:    ", "R$\u00a0454,64"});
-  form.Label9.setCaption(
-      "EXTRA! -- Falta de limão no mercado!\nO abastecimento será normalizado em 12 dias.");
-  form.Label1[1].setCaption("1.234,25");
-  form.Label1[2].setCaption("812,5");
-  form.Label1[3].setCaption("2500");
-  form.Label1[4].setCaption("1200");
-  form.Label5.setCaption("250,00");
-  form.Image1[4].setPicture("Image2(5)");
-  form.Label2.setCaption("1230");
-  form.Label3.setCaption("1230");
-  form.Label8.setCaption("12.345,67");
-  form.TiPo[16].setCaption("120");
-  form.State.EventCupPrice = Currency::cents(35);
-  form.Check1.setVisible(true);
-  form.Check1.setChecked(true);
+  for (int day = 1; day <= 4; ++day) form.Command1.click();
+  for (int hire = 0; hire < 5; ++hire) {
+    platform.queueAnswer(Answer::Yes);
+    form.Image1[4].click();
+  }
+  for (int lot = 1; lot <= 3; ++lot) form.Label1[lot].click();
+  for (int hundred = 0; hundred < 12; ++hundred) form.Command8.click();
+  form.tick();
+  form.Label3.click();
+  // Temperature, no rain, sunny, snacks; the next forecast 38 degrees and 97 %; the event
+  // offer and its margin; the news value 53 (61 lowered by the sandbox) and 12 days.
+  queueDraws({0.99, 0.5, 0.1, 0.9, drawFor(18, 40), drawFor(97, 98), drawFor(1, 32), 0.5,
+              drawFor(61, 80), drawFor(10, 14)});
+  form.Command1.click();
+  EXPECT_EQ(random.queuedCount(), 0u);
+  form.Check1.click();
+  ASSERT_EQ(form.PicOutPut.lines().size(), 8u);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   save("main-window-day.png");
