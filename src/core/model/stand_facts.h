@@ -92,6 +92,8 @@ inline constexpr Currency CashThatKeepsOne = money(500);
 
 // ---- Market news --------------------------------------------------------------------------
 inline constexpr int FirstNewsDay = 5;
+// A supplier price below this does not fall any further.
+inline constexpr Currency LowestFallingPrice = money(0, 15);
 inline constexpr Currency WageRise = money(5);
 
 }  // namespace StandFacts

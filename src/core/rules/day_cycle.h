@@ -7,7 +7,7 @@
 namespace vendoria {
 class Form1;
 
-// The next-day command (Command1, or the key g): the day, resignations, a private event
+// The next-day command ("Vá em frente...", or the key g): the day, resignations, a private event
 // offer, market news and the score, always all five and in this order.
 void nextDay(Form1& form);
 // The score of the day in the caption, and the end of the period. A played `day` joins the

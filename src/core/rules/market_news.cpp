@@ -18,8 +18,6 @@ constexpr int kNewsValues = 80;
 constexpr int kLowest = -std::numeric_limits<std::uint8_t>::max();
 // The second line of every shortage's news.
 constexpr std::string_view kShortageDays = "O abastecimento será normalizado em # dias.";
-// A price below this does not fall any further.
-const Currency kLowestFallingPrice = Currency::cents(15);
 
 enum class Change { Rise, Fall, Short, Wage };
 using enum Change;
@@ -90,7 +88,7 @@ void apply(Form1& form, const NewsRow& row) {
     case Rise:
     case Fall: {
       Currency& price = priceOf(s, row.supply);
-      if (row.change == Fall && price < kLowestFallingPrice) return;
+      if (row.change == Fall && price < StandFacts::LowestFallingPrice) return;
       const int n = form.random.draw(row.spread) + 2;
       if (row.change == Rise)
         price += Currency::cents(n);

@@ -5,8 +5,8 @@
 namespace vendoria {
 class Form1;
 
-// The main window's Command4: the high-score table while a period runs ("Placar"), a new
-// period once the caption reads "Novo".
+// The high-score button: the high-score table while a period runs, a new period once the
+// period is over.
 void scoreboardOrNewPeriod(Form1& form);
 
 // The setup dialog again, modal, with the timer stopped meanwhile; then a new game.

@@ -9,7 +9,7 @@ class Form1;
 void produceBatch(Form1& form);
 // Held production: one batch per tick; false when a refusal ends the hold and the tick.
 bool heldProduction(Form1& form);
-// The maximum-production figure in Label2, the last step of every tick.
+// The maximum-production figure, the last step of every tick.
 void refreshMaxProduction(Form1& form);
 // A click on the cups figure: make cups up to the maximum figure.
 void produceUpToMaximum(Form1& form);

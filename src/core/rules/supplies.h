@@ -9,7 +9,8 @@ class Form1;
 
 // One portion by the supply's "Adq." button.
 void buyPortion(Form1& form, Supply supply);
-// One bulk lot by a click on the stock figure Label1(index); index 4 and others do nothing.
+// One bulk lot by a click on the stock figure of supply number `index`; snacks (4) and other
+// numbers do nothing.
 void buyBulkLot(Form1& form, int index);
 // Press and release on the supply's picture.
 void pressSupplyPicture(Form1& form, Supply supply);
