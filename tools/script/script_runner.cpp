@@ -14,8 +14,6 @@
 namespace vendoria {
 namespace {
 
-constexpr long kMostTicks = 1'000'000;
-
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
@@ -210,7 +208,7 @@ void ScriptRunner::execute(std::string_view command, std::string_view args) {
     requireEnd();
     if (box->acceptsInput()) box->setText(limitCharacters(value, box->maxLength()));
   } else if (command == "tick") {
-    const long count = trimmed(args).empty() ? 1 : whole(0, kMostTicks);
+    const long count = trimmed(args).empty() ? 1 : whole(0, mostTicks_);
     requireEnd();
     auto& main = form();
     for (long i = 0; i < count && !platform_.ended; ++i)

@@ -28,6 +28,9 @@ class ScriptRunner {
   void run(std::istream& in);
   // Returns false once the program has ended.
   bool runLine(std::string_view line, int number);
+  // The most ticks one `tick` command may ask for; more is an error line. The fuzz target
+  // lowers it so that one input stays short.
+  void setMostTicks(long most) { mostTicks_ = most; }
 
  private:
   struct Failure {
@@ -56,6 +59,7 @@ class ScriptRunner {
   int setupDays_ = 60;
   std::string setupLevel_ = "easy";
   int setupAddressClicks_ = 0;
+  long mostTicks_ = 1'000'000;
 };
 
 }  // namespace vendoria
