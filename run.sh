@@ -4,6 +4,7 @@
 #   ./run.sh play          install what is missing, build, start the game
 #   ./run.sh test          install what is missing, build, run the whole test suite
 #   ./run.sh test asan     the same under the address and undefined-behaviour sanitizers
+#   ./run.sh test fuzz     builds the fuzz targets (clang, libFuzzer) and runs each for a while
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils openbox imagemagick
+  clang libclang-rt-14-dev
 )
 
 as_root() {
@@ -49,7 +51,7 @@ case "$action" in
     ctest --preset "$preset" --output-on-failure --timeout 600
     ;;
   *)
-    echo "usage: $0 play | test [asan]" >&2
+    echo "usage: $0 play | test [asan|fuzz]" >&2
     exit 2
     ;;
 esac

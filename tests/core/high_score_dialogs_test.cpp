@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "core/model/high_score_file.h"
 #include "core/platform/scripted_platform.h"
+#include "core/platform/transcript_text.h"
+#include "core/rules/high_score_load.h"
 #include "core/temp_dir.h"
 #include "core/windows/form2.h"
 #include "core/windows/marcador.h"
+#include "script_runner.h"
 
 namespace vendoria {
 namespace {
@@ -77,6 +82,42 @@ TEST_F(HighScoreDialogs, ANameEntryThatCannotBeStoredIsKeptForTheRunAndThePlayer
                                    "message 48 \"Não foi possível gravar a tabela de recordes.\"",
                                    "answer 1", "closed MarcaDor"}));
   EXPECT_EQ(session.HighScores[0].Name, "Ana                      ");
+}
+
+// A table that could not be read at start-up may be readable by now; it must not be lost.
+TEST_F(HighScoreDialogs, ATableThatCouldNotBeReadIsNeverWrittenOver) {
+  const std::string before(300, 'x');
+  std::ofstream(kHighScoreFile, std::ios::binary) << before;
+  session.HighScoreFileUnreadable = true;
+  session.Score = 20000000;
+  enterName("Ana");
+  EXPECT_EQ(platform.lines, (Lines{"dialog MarcaDor",
+                                   "message 48 \"Não foi possível gravar a tabela de recordes.\"",
+                                   "answer 1", "closed MarcaDor"}));
+  EXPECT_EQ(session.HighScores[0].Name, "Ana                      ");
+  std::ifstream in(kHighScoreFile, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+}
+
+// At start-up, through the driver: the player hears once that the table is the default one,
+// "Placar" shows the defaults, and the folder in the way stays as it was.
+TEST_F(HighScoreDialogs, AnUnreadableTableIsAnnouncedOnceAtStart) {
+  std::filesystem::create_directory(kHighScoreFile);
+  std::ostringstream transcript;
+  ScriptRunner runner(transcript);
+  std::istringstream script("start\nclick Command4\nclick Command4\n");
+  runner.run(script);
+  const std::string text = transcript.str();
+  const std::string box = "message 0 " + quoted(kHighScoresUnreadable) + "\nanswer 1\n";
+  const auto first = text.find(box);
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_LT(first, text.find("> click Command4"));
+  EXPECT_EQ(text.find(box, first + 1), std::string::npos) << text;
+  EXPECT_NE(text.find("Form2.Label4(1) = \"Karvelino\"\nForm2.Label6(1) = \"10.000.000\""),
+            std::string::npos)
+      << text;
+  EXPECT_TRUE(std::filesystem::is_empty(kHighScoreFile));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
 }
 
 TEST_F(HighScoreDialogs, TableShowsNamesWithoutTrailingSpacesAndGroupedScores) {

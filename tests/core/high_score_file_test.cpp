@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "core/model/high_score_file.h"
 #include "core/temp_dir.h"
@@ -115,23 +119,143 @@ TEST(HighScoreFile, BytesSurviveAReadAndAWrite) {
 }
 
 TEST(HighScoreFile, AFileThatCannotBeUsedNeverStopsTheGame) {
-  TempDir dir;
-  // A folder where the file should be.
-  fs::create_directory(dir / "Lemons.dat");
-  HighScoreTable t;
-  LoadHighScores(t, dir / "Lemons.dat");
-  EXPECT_EQ(t[0].Score, 10000000);
-  EXPECT_FALSE(SaveHighScores(t, dir / "Lemons.dat"));
-  EXPECT_TRUE(fs::is_directory(dir / "Lemons.dat"));
+  // A folder or a pipe where the file should be: unreadable, so loaded as the defaults and
+  // never written over.
+  for (const bool pipe : {false, true}) {
+    SCOPED_TRACE(pipe ? "pipe" : "folder");
+    TempDir dir;
+    const fs::path file = dir / "Lemons.dat";
+    if (pipe)
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    else
+      fs::create_directory(file);
+    HighScoreTable t;
+    EXPECT_FALSE(LoadHighScores(t, file));
+    EXPECT_EQ(t[0].Score, 10000000);
+    EXPECT_FALSE(SaveHighScores(t, file));
+    EXPECT_EQ(fs::symlink_status(file).type(),
+              pipe ? fs::file_type::fifo : fs::file_type::directory);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+  }
 
-  // A folder that does not exist.
+  // A folder that does not exist: a missing file, not an unreadable one.
+  TempDir dir;
   HighScoreTable u;
-  LoadHighScores(u, dir / "missing" / "Lemons.dat");
+  EXPECT_TRUE(LoadHighScores(u, dir / "missing" / "Lemons.dat"));
   EXPECT_EQ(u[4].Score, 100000);
   EXPECT_FALSE(SaveHighScores(u, dir / "missing" / "Lemons.dat"));
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+}
 
-  // Nothing is left behind by the failed writes.
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+// A long file with holes, needing a repair: the save copies what lies past the table a block
+// at a time and leaves the holes as holes.
+TEST(HighScoreFile, ALongSparseFileKeepsItsTailAndItsHoles) {
+  TempDir dir;
+  const fs::path file = dir / "Lemons.dat";
+  constexpr off_t kSize = 64 << 20, kMiddle = 32 << 20;
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << fileOf({{"Ana", 0}}) << "after the table";
+    out.seekp(kMiddle) << "in the middle";
+    out.seekp(kSize - 3) << "end";
+  }
+  HighScoreTable t;
+  ASSERT_TRUE(LoadHighScores(t, file));
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, kSize);
+  EXPECT_LT(st.st_blocks * 512, 1 << 20) << "the holes were filled";
+  std::ifstream in(file, std::ios::binary);
+  const auto at = [&in](off_t offset, std::size_t length) {
+    std::string bytes(length, '\0');
+    in.seekg(offset).read(bytes.data(), static_cast<std::streamsize>(length));
+    return bytes;
+  };
+  EXPECT_EQ(t[0].Score, 10000000);
+  EXPECT_EQ(at(0, 265), highScoreRecords(t) + "after the table");
+  EXPECT_EQ(at(kMiddle - 1, 14), std::string(1, '\0') + "in the middle");
+  EXPECT_EQ(at(kSize - 4, 4), std::string(1, '\0') + "end");
+}
+
+// A save killed before its rename leaves its temporary file; the next save of the same table
+// removes it, and nothing else.
+TEST(HighScoreFile, ASaveRemovesTheTemporaryFilesOfKilledSaves) {
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ASSERT_GT(dead, 0);
+  ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+  const std::string gone = std::to_string(dead), alive = std::to_string(::getppid());
+  TempDir dir;
+  const std::vector<std::string> kept = {
+      ".Lemons.dat." + alive + ".0",   ".Lemons.dat." + gone + ".x", ".Lemons.dat." + gone,
+      ".Other.dat." + gone + ".0",     "Lemons.dat." + gone + ".0",  ".Lemons.dat.-1.0",
+      ".Lemons.dat.00" + gone + "x.0",
+  };
+  for (const auto& name : kept) writeAll(dir / name, "kept");
+  writeAll(dir / (".Lemons.dat." + gone + ".0"), "left by a killed save");
+  writeAll(dir / (".Lemons.dat." + gone + ".12"), "left by a killed save");
+  ASSERT_TRUE(SaveHighScores(defaults(), dir / "Lemons.dat"));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> wanted = kept;
+  wanted.push_back("Lemons.dat");
+  std::sort(wanted.begin(), wanted.end());
+  EXPECT_EQ(names, wanted);
+}
+
+// Runs `save` as another user in a child process; its result.
+bool savedAs(uid_t user, const std::function<bool()>& save) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(::setgid(user) == 0 && ::setuid(user) == 0 && save() ? 0 : 1);
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
+// Someone else's file: the new one keeps its owner and group, and where the folder refuses a
+// new file (a shared folder with the sticky bit, a folder of someone else's) a file the player
+// may write is written in place, bytes past the table untouched.
+TEST(HighScoreFile, SomeoneElsesFileKeepsItsOwnerAndAWritableFileIsNeverRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to play two users";
+  constexpr uid_t kOther = 65534;
+  TempDir dir;
+  fs::permissions(dir.path(),
+                  fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  const std::string tail = "past the table";
+
+  const fs::path owned = dir / "Lemons.dat";
+  writeAll(owned, fileOf({{"Ana", 50000}}) + tail);
+  ASSERT_EQ(::chown(owned.c_str(), kOther, kOther), 0);
+  ASSERT_TRUE(SaveHighScores(defaults(), owned));
+  struct stat st {};
+  ASSERT_EQ(::stat(owned.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kOther);
+  EXPECT_EQ(st.st_gid, kOther);
+  EXPECT_EQ(readAll(owned), highScoreRecords(defaults()) + tail);
+
+  for (const auto folderMode :
+       {fs::perms::all | fs::perms::sticky_bit,
+        fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec}) {
+    SCOPED_TRACE(static_cast<int>(folderMode));
+    const fs::path folder = dir / "shared";
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    fs::permissions(folder, folderMode);
+    const fs::path file = folder / "Lemons.dat";
+    writeAll(file, fileOf({{"Ana", 50000}}) + tail);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read |
+                              fs::perms::others_write);
+    HighScoreTable t = defaults();
+    t[0] = {entryName("Bia"), 20000000};
+    EXPECT_TRUE(savedAs(kOther, [&] { return SaveHighScores(t, file); }));
+    EXPECT_EQ(readAll(file), highScoreRecords(t) + tail);
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  }
 }
 
 TEST(HighScoreFile, AReadOnlyFileLoadsAndIsLeftAsItWas) {

@@ -101,6 +101,9 @@ TEST(NumberText, LocaleConversionReadsAmountsAndSaysWhenItCannot) {
       {"0,00005", br, ParseStatus::Ok, 0},  // half a tick: to the even neighbour
       {"0,00015", br, ParseStatus::Ok, 2},
       {"1e2", br, ParseStatus::Ok, 1000000},
+      {"1e-400", br, ParseStatus::Ok, 0},
+      {"-1,5e-400", br, ParseStatus::Ok, 0},
+      {"4e-320", us, ParseStatus::Ok, 0},
       {"", br, ParseStatus::NotANumber, 0},
       {"abc", br, ParseStatus::NotANumber, 0},
       {"1,2,3", br, ParseStatus::NotANumber, 0},
@@ -113,7 +116,17 @@ TEST(NumberText, LocaleConversionReadsAmountsAndSaysWhenItCannot) {
   for (const auto& c : cases) {
     const auto parsed = parseAmount(c.text, c.locale);
     EXPECT_EQ(parsed.status, c.status) << c.text;
-    if (c.status == ParseStatus::Ok) EXPECT_EQ(parsed.value.ticks(), c.ticks) << c.text;
+    if (c.status == ParseStatus::Ok) {
+      EXPECT_EQ(parsed.value.ticks(), c.ticks) << c.text;
+    }
+    // The plain reader takes the same texts, and its number rounds to the same amount.
+    const auto number = parseNumber(c.text, c.locale);
+    if (c.status == ParseStatus::NotANumber) {
+      EXPECT_FALSE(number.has_value()) << c.text;
+    } else if (c.status == ParseStatus::Ok) {
+      ASSERT_TRUE(number.has_value()) << c.text;
+      EXPECT_NEAR(*number * 10000, static_cast<double>(c.ticks), 0.5 + 1e-9) << c.text;
+    }
   }
   EXPECT_EQ(parseNumber("2.490", br), 2490.0);
   EXPECT_FALSE(parseNumber("x390", br).has_value());

@@ -11,12 +11,13 @@
 namespace vendoria {
 
 // A fresh folder of its own for a test, removed afterwards. With `enter` the test runs inside
-// it, for code that uses the high-score file of the working directory.
+// it, for code that uses the high-score file of the working directory. `base`: where it is
+// made, when not the usual temporary folder.
 class TempDir {
  public:
-  explicit TempDir(bool enter = false) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "vendoria-test-XXXXXX").string();
+  explicit TempDir(bool enter = false, std::filesystem::path base = {}) {
+    if (base.empty()) base = std::filesystem::temp_directory_path();
+    std::string pattern = (base / "vendoria-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
     path_ = pattern;
     if (enter) {

@@ -8,11 +8,6 @@
 #include "script_text.h"
 
 namespace vendoria {
-namespace {
-
-constexpr long kMostTicks = 1'000'000;
-
-}  // namespace
 
 std::span<const ScriptRunner::Command> ScriptRunner::commands() {
   // clang-format off
@@ -185,7 +180,7 @@ void ScriptRunner::type(ScriptArguments& args) {
 }
 
 void ScriptRunner::tick(ScriptArguments& args) {
-  const long count = args.empty() ? 1 : args.whole(0, kMostTicks);
+  const long count = args.empty() ? 1 : args.whole(0, mostTicks_);
   args.end();
   auto& main = form();
   for (long i = 0; i < count && !platform_.ended; ++i)

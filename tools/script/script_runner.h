@@ -30,6 +30,9 @@ class ScriptRunner {
   void run(std::istream& in);
   // Returns false once the program has ended.
   bool runLine(std::string_view line, int number);
+  // The most ticks one `tick` command may ask for; more is an error line. The fuzz target
+  // lowers it so that one input stays short.
+  void setMostTicks(long most) { mostTicks_ = most; }
 
   // One command of the script language: its name, the forms of its arguments as README.md
   // lists them (alternatives separated by " | "), and the member that carries it out.
@@ -90,6 +93,7 @@ class ScriptRunner {
   int setupDays_ = 60;
   std::string setupLevel_ = "easy";
   int setupAddressClicks_ = 0;
+  long mostTicks_ = 1'000'000;
 };
 
 }  // namespace vendoria

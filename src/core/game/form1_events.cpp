@@ -2,9 +2,9 @@
 
 #include "core/game/form1_events.h"
 
-#include "core/model/high_score_file.h"
 #include "core/platform/attempt.h"
 #include "core/rules/day_cycle.h"
+#include "core/rules/high_score_load.h"
 #include "core/rules/new_game.h"
 #include "core/rules/new_period.h"
 #include "core/rules/prices.h"
@@ -58,7 +58,7 @@ void connectWindow(Form1& form) {
   // The steps of the window's load are each attempted on their own.
   form.onLoad = [&form] {
     attempt(form.platform, [&form] { RestoreWindowPosition(form); });
-    attempt(form.platform, [&form] { LoadHighScores(form.session.HighScores); });
+    attempt(form.platform, [&form] { loadHighScoreTable(form); });
     attempt(form.platform, [&form] { CaRReGa(form); });
   };
   form.onTick = [&form] {

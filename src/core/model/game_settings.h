@@ -29,6 +29,9 @@ struct Session {
   PeriodHistory History;
   // Whether the weather clips play; the refusals' beep is not a clip and always sounds.
   bool SoundOn = true;
+  // The high-score file was there at start-up but could not be read: it is never written over
+  // in this run, so the defaults standing in for it cannot replace the player's table.
+  bool HighScoreFileUnreadable = false;
 };
 
 }  // namespace vendoria

@@ -16,13 +16,13 @@ inline constexpr const char* kHighScoreFile = "Lemons.dat";
 inline constexpr std::size_t kHighScoreFileSize = 250;
 
 // Fills the table from the file (a file that is missing or short reads as zero bytes beyond
-// its end), repairs it, and writes it back only when the repair changed something. A file
-// that cannot be read or written is skipped in silence; the table then holds the defaults.
-void LoadHighScores(HighScoreTable& table, const std::filesystem::path& file = kHighScoreFile);
+// its end), repairs it, and writes it back only when the repair changed something. False when
+// a file of that name is there but cannot be read (a folder, say): the table then holds the
+// defaults and the file is left as it is. A missing file is not unreadable.
+bool LoadHighScores(HighScoreTable& table, const std::filesystem::path& file = kHighScoreFile);
 
-// Writes the whole table. The old file is replaced in one step, by renaming a complete new
-// file over it, so a failed write leaves it as it was. A file that cannot be opened for
-// reading and writing is left alone. False when the table could not be stored.
+// Writes the whole table; bytes past 250 stay (see updateFileHead). False when the table
+// could not be stored; the file is then as it was.
 bool SaveHighScores(const HighScoreTable& table,
                     const std::filesystem::path& file = kHighScoreFile);
 

@@ -132,6 +132,8 @@ std::optional<double> parseNumber(std::string_view text, const LocaleFacts& loca
   c += decimal->digits.substr(0, integerLength) + "." + decimal->digits.substr(integerLength);
   double value = 0;
   const auto result = std::from_chars(c.data(), c.data() + c.size(), value);
+  // Below the smallest double is zero, as for an amount; above the largest is out of range.
+  if (result.ec == std::errc::result_out_of_range && integerLength == 0) return 0.0;
   if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
   return value;
 }

@@ -27,7 +27,9 @@ struct ParsedAmount {
 // separators are accepted in the whole part. Blank text or stray characters: NotANumber.
 ParsedAmount parseAmount(std::string_view text, const LocaleFacts& locale);
 
-// The same notation read as a plain number (the stored window coordinates).
+// The same notation read as a plain number (the stored window coordinates). It takes exactly
+// the texts parseAmount takes, and gives nothing for the rest and for a number beyond the
+// range of a double; one too small for a double is 0.
 std::optional<double> parseNumber(std::string_view text, const LocaleFacts& locale);
 
 // The longest leading number with '.' as the only decimal separator; 0 when there is none.

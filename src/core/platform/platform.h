@@ -10,6 +10,7 @@ class Dialog;
 
 // Message box styles: a button set plus an icon.
 namespace MessageStyle {
+inline constexpr int Plain = 0;  // OK only, no icon
 inline constexpr int Stop = 16;
 inline constexpr int YesNoCancelQuestion = 35;
 inline constexpr int YesNoQuestion = 36;

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/model/file_update.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vendoria {
+namespace fs = std::filesystem;
+namespace {
+
+// The kept bytes go through one buffer of this size, however long the file.
+constexpr std::size_t kBlock = 64 * 1024;
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  bool open() const { return fd_ >= 0; }
+  // Closes now, so that a failing close is seen.
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool writeAt(int fd, const char* data, std::size_t size, off_t at) {
+  while (size > 0) {
+    const ssize_t n = ::pwrite(fd, data, size, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+    at += n;
+  }
+  return true;
+}
+
+// Up to `size` bytes at `at`; fewer only at the end of the file, -1 on an error.
+ssize_t readAt(int fd, char* data, std::size_t size, off_t at) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pread(fd, data + done, size - done, at + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+// Copies bytes [from, size) of `in` to the same places of `out`, which is already `size` bytes
+// long and reads as zeros there. Holes and blocks of zeros are not written, so they stay holes.
+bool copyTail(int in, int out, off_t from, off_t size) {
+  const auto block = std::make_unique<char[]>(kBlock);
+  for (off_t at = from; at < size;) {
+    off_t data = ::lseek(in, at, SEEK_DATA);
+    off_t hole = -1;
+    if (data < 0) {
+      if (errno == ENXIO) return true;  // nothing but a hole up to the end
+      if (errno != EINVAL) return false;
+      data = at;  // a file system that knows no holes: all of it is data
+    } else {
+      hole = ::lseek(in, data, SEEK_HOLE);
+    }
+    const off_t end = hole > data ? std::min(hole, size) : size;
+    for (at = data; at < end;) {
+      const auto want = static_cast<std::size_t>(std::min<off_t>(end - at, kBlock));
+      const ssize_t got = readAt(in, block.get(), want, at);
+      if (got < 0) return false;
+      if (got == 0) return true;  // the file shrank meanwhile
+      const char* const first = block.get();
+      const bool zeros = std::all_of(first, first + got, [](char c) { return c == 0; });
+      if (!zeros && !writeAt(out, first, static_cast<std::size_t>(got), at)) return false;
+      at += got;
+    }
+  }
+  return true;
+}
+
+std::string temporaryPrefix(const fs::path& target) {
+  return "." + target.filename().string() + ".";
+}
+
+fs::path folderOf(const fs::path& target) {
+  return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// The writer's process id of one of our temporary files, from its name ".NAME.PID.N".
+std::optional<pid_t> writerOf(std::string_view name, std::string_view prefix) {
+  if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
+  name.remove_prefix(prefix.size());
+  const auto dot = name.find('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return std::nullopt;
+  const auto attempt = name.substr(dot + 1);
+  if (attempt.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  pid_t pid = 0;
+  const auto result = std::from_chars(name.data(), name.data() + dot, pid);
+  if (result.ec != std::errc() || result.ptr != name.data() + dot || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+// A write killed between creating its temporary file and renaming it leaves that file behind.
+// Only files of our own pattern whose writer no longer runs are removed.
+void removeAbandoned(const fs::path& target) {
+  const std::string prefix = temporaryPrefix(target);
+  std::error_code ec;
+  fs::directory_iterator entries(folderOf(target), ec);
+  for (; !ec && entries != fs::directory_iterator(); entries.increment(ec)) {
+    const auto pid = writerOf(entries->path().filename().string(), prefix);
+    if (!pid || *pid == ::getpid()) continue;
+    if (::kill(*pid, 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    if (fs::is_regular_file(entries->symlink_status(ignored))) fs::remove(entries->path(), ignored);
+  }
+}
+
+// Creates a new file beside `target` under a name of its own; the mode is narrowed by the
+// process's umask as for any new file.
+FileDescriptor createBeside(const fs::path& target, std::string& name) {
+  const std::string stem = temporaryPrefix(target) + std::to_string(::getpid()) + ".";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = (folderOf(target) / (stem + std::to_string(attempt))).string();
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return FileDescriptor(fd);
+  }
+  return FileDescriptor(-1);
+}
+
+// So that the rename itself survives a power cut. A folder that cannot be flushed changes
+// nothing: the file is already in place.
+void flushFolder(const fs::path& target) {
+  FileDescriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.open()) ::fsync(folder.get());
+}
+
+// The new content in a file of its own beside `target`, renamed over it. `old`: the file being
+// replaced, or none.
+bool replaceWhole(const fs::path& target, std::string_view head, int old, const struct stat* was) {
+  std::string temporary;
+  FileDescriptor fd = createBeside(target, temporary);
+  if (!fd.open()) return false;
+  bool ok = true;
+  if (old >= 0) {
+    // Owner first: a change of owner clears the set-id bits that the mode then restores.
+    if (::fchown(fd.get(), was->st_uid, was->st_gid) != 0)
+      (void)::fchown(fd.get(), static_cast<uid_t>(-1), was->st_gid);
+    ok = ::fchmod(fd.get(), was->st_mode & 07777) == 0;
+    const auto length = static_cast<off_t>(head.size());
+    if (ok && was->st_size > length)
+      ok =
+          ::ftruncate(fd.get(), was->st_size) == 0 && copyTail(old, fd.get(), length, was->st_size);
+  }
+  ok = ok && writeAt(fd.get(), head.data(), head.size(), 0) && ::fsync(fd.get()) == 0;
+  ok = fd.close() && ok;
+  if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  flushFolder(target);
+  return true;
+}
+
+}  // namespace
+
+bool updateFileHead(const fs::path& file, std::string_view head) {
+  std::error_code ec;
+  fs::path target = file;
+  // Write through a link to the file it names rather than replacing the link.
+  if (fs::is_symlink(file, ec)) {
+    target = fs::canonical(file, ec);
+    if (ec) return false;
+  }
+  removeAbandoned(target);
+  // Opened for writing too: a read-only file stays as it is.
+  FileDescriptor old(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat was {};
+  if (old.open()) {
+    if (::fstat(old.get(), &was) != 0 || !S_ISREG(was.st_mode)) return false;
+  } else if (errno != ENOENT) {
+    return false;
+  }
+  if (replaceWhole(target, head, old.get(), &was)) return true;
+  // The folder would not take a new file, but the file itself is writable.
+  return old.open() && writeAt(old.get(), head.data(), head.size(), 0) && ::fsync(old.get()) == 0;
+}
+
+}  // namespace vendoria

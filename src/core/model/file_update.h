@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace vendoria {
+
+// Replaces the first head.size() bytes of `file` with `head`, keeping every byte after them
+// (a missing file is created). A link is followed to the file it names. False when the file
+// could not be updated; it is then as it was.
+//
+// The new content is written to a temporary file beside the old one, with the old file's
+// permissions, owner and group where the system allows, and renamed over it, so that the file
+// is always either the old content or the new. The kept bytes are copied a block at a time and
+// holes stay holes. Where no new file can take its place (a shared folder with the sticky bit
+// refuses the rename, a folder is not writable) but the file itself is writable, the head is
+// written in place and flushed.
+//
+// A file that is not a regular file, or that cannot be opened for reading and writing, is left
+// alone. Temporary files of this name left by a writer that was killed are removed first.
+bool updateFileHead(const std::filesystem::path& file, std::string_view head);
+
+}  // namespace vendoria
