@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils openbox imagemagick
+  qt6-translations-l10n
+  desktop-file-utils appstream lintian dpkg-dev file
 )
 
 as_root() {

@@ -8,7 +8,7 @@ set -euo pipefail
 program="$1"
 out="$2"
 
-for tool in Xvfb xdotool openbox import xwininfo; do
+for tool in Xvfb xdotool openbox import xwininfo xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "$tool is not installed; the game was not played"
     exit 77
@@ -28,6 +28,7 @@ start_xvfb 200 299
 
 export QT_QPA_PLATFORM=xcb
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
+export XDG_DATA_HOME="$scratch/home/.local/share"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$scratch/work" "$out"
 rm -f "$out"/play-*.png
@@ -97,6 +98,11 @@ shot play-setup-dialog.png
 # Enter at once: 60 days, easy.
 xdotool windowactivate --sync "$setup" key Return
 main="$(await "$main_title")" || fail "the main window did not appear after the setup dialog"
+# The desktop entry ties itself to the window by its class (StartupWMClass).
+entry="$(dirname "$0")/../../packaging/example.tavrenko.Vendoria.desktop"
+wm_class="$(sed -n 's/^StartupWMClass=//p' "$entry")"
+xprop -id "$main" WM_CLASS | grep -qF "\"$wm_class\"" ||
+  fail "window class $(xprop -id "$main" WM_CLASS) is not the entry's $wm_class"
 sleep 0.5
 [ -z "$(others)" ] || fail "the setup dialog is still open"
 shot play-main-window.png
@@ -196,6 +202,8 @@ left="$(sed -n 's/^Left=//p' "$settings")"
 echo "stored place: Top=$top Left=$left"
 # No place was stored before: the window opened at left 2490, top 390 and stayed there.
 [ "$top" = "390" ] && [ "$left" = "2490" ] || fail "stored place Top=$top Left=$left"
-[ -s "$scratch/work/Lemons.dat" ] || fail "no high-score file in the working folder"
+# The table lies in the player's data folder, whatever folder the game was started from.
+[ -s "$XDG_DATA_HOME/Tavrenko/Vendoria/Lemons.dat" ] || fail "no high-score file in the data folder"
+[ ! -e "$scratch/work/Lemons.dat" ] || fail "a high-score file in the folder the game started from"
 echo "played: setup, Enter on +, a release during a box, supplies, a held picture, a batch,"
 echo "a price, four days, Placar, Sobre, close"

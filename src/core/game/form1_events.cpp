@@ -58,7 +58,7 @@ void connectWindow(Form1& form) {
   // The steps of the window's load are each attempted on their own.
   form.onLoad = [&form] {
     attempt([&form] { RestoreWindowPosition(form); });
-    attempt([&form] { LoadHighScores(form.session.HighScores); });
+    attempt([&form] { LoadHighScores(form.session.HighScores, form.session.HighScoreFile); });
     attempt([&form] { CaRReGa(form); });
   };
   form.onTick = [&form] {

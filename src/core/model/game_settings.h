@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/model/high_scores.h"
 #include "core/model/period_history.h"
@@ -29,6 +30,9 @@ struct Session {
   PeriodHistory History;
   // Whether the weather clips play; the refusals' beep is not a clip and always sounds.
   bool SoundOn = true;
+  // Where the table is read and stored; empty when no folder can hold it and it lives in
+  // memory only.
+  std::string HighScoreFile = kHighScoreFile;
 };
 
 }  // namespace vendoria

@@ -110,6 +110,7 @@ void LoadHighScores(HighScoreTable& table, const fs::path& file) {
 }
 
 bool SaveHighScores(const HighScoreTable& table, const fs::path& file) {
+  if (file.empty()) return false;
   std::error_code ec;
   fs::path target = file;
   // Write through a link to the file it names rather than replacing the link.
