@@ -49,6 +49,7 @@ int answerCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (const int answered = answerCommandLine(argc, argv); answered >= 0) return answered;
 
+  nameSoundStreams();
   QApplication app(argc, argv);
   applyDesktopIdentity(QStringLiteral(VENDORIA_VERSION));
   const QLocale locale = playerLocale();

@@ -164,5 +164,26 @@ TEST(DesktopIdentity, NamesTheDataFolderAndLeavesTheSettingsWhereTheyWere) {
   QCoreApplication::setApplicationName({});
 }
 
+// The game's name for the sound server is in its environment, but not in that of a program it
+// opens; a name the player set is left as it is.
+TEST(DesktopIdentity, TheSoundNameStaysOutOfProgramsTheGameOpens) {
+  const char* name = "PULSE_PROP_OVERRIDE_application.name";
+  const char* icon = "PULSE_PROP_OVERRIDE_application.icon_name";
+  qunsetenv(name);
+  qputenv(icon, "own-icon");
+  nameSoundStreams();
+  EXPECT_EQ(qgetenv(name), "Vendoria");
+  EXPECT_EQ(qgetenv(icon), "own-icon");
+  bool opened = false;
+  withoutSoundStreamNames([&] {
+    opened = true;
+    EXPECT_FALSE(qEnvironmentVariableIsSet(name));
+    EXPECT_EQ(qgetenv(icon), "own-icon");
+  });
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(qgetenv(name), "Vendoria");
+  qunsetenv(icon);
+}
+
 }  // namespace
 }  // namespace vendoria

@@ -16,10 +16,10 @@ for tool in Xvfb xdotool openbox import xwininfo xprop; do
 done
 
 scratch="$(mktemp -d)"
-wm="" game=""
+wm="" game="" sound=""
 cleanup() {
-  for pid in $game $wm ${xvfb_pid:-}; do kill "$pid" 2>/dev/null || true; done
-  for pid in $game $wm ${xvfb_pid:-}; do wait "$pid" 2>/dev/null || true; done
+  for pid in $game $wm $sound ${xvfb_pid:-}; do kill "$pid" 2>/dev/null || true; done
+  for pid in $game $wm $sound ${xvfb_pid:-}; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -35,6 +35,17 @@ rm -f "$out"/play-*.png
 chmod 700 "$XDG_RUNTIME_DIR"
 openbox >"$scratch/openbox.log" 2>&1 &
 wm=$!
+# A sound server of its own with a silent output, when one is installed, to hear under which
+# name the game plays.
+if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
+  export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse.sock"
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-null-sink \
+    -L "module-native-protocol-unix auth-anonymous=1 socket=$XDG_RUNTIME_DIR/pulse.sock" \
+    >"$scratch/pulseaudio.log" 2>&1 &
+  sound=$!
+else
+  echo "pulseaudio is not installed; the sound's name is not checked"
+fi
 sleep 1
 
 fail() {
@@ -98,6 +109,15 @@ shot play-setup-dialog.png
 # Enter at once: 60 days, easy.
 xdotool windowactivate --sync "$setup" key Return
 main="$(await "$main_title")" || fail "the main window did not appear after the setup dialog"
+# The first day's clip plays under the game's own name in the mixer.
+if [ -n "$sound" ]; then
+  named=""
+  for _ in $(seq 1 30); do
+    pactl list clients 2>/dev/null | grep -qF 'application.name = "Vendoria"' && named=yes && break
+    sleep 0.1
+  done
+  [ -n "$named" ] || fail "no sound client named Vendoria: $(pactl list clients | grep application.name)"
+fi
 # The desktop entry ties itself to the window by its class (StartupWMClass).
 entry="$(dirname "$0")/../../packaging/example.tavrenko.Vendoria.desktop"
 wm_class="$(sed -n 's/^StartupWMClass=//p' "$entry")"
