@@ -32,7 +32,8 @@ start_once() {
   start=$(date +%s%N)
   (cd "$work" && exec "$1") >/dev/null 2>&1 &
   pid=$!
-  xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+  # Polled every few milliseconds: xdotool's own --sync looks only twice a second.
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.005; done
   end=$(date +%s%N)
   memory=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
   kill "$pid"
