@@ -41,7 +41,10 @@ for want in \
   ./usr/share/doc/vendoria/changelog.gz; do
   grep -qxF "$want" <<<"$files" || fail "the package lacks $want"
 done
-grep -qE '^\./usr/lib/.*vendoria/vendoria-sound\.so$' <<<"$files" || fail "the package lacks the sound module"
+for module in sound history; do
+  grep -qE "^\./usr/lib/(.*/)?vendoria/vendoria-$module\.so$" <<<"$files" ||
+    fail "the package lacks the $module module"
+done
 
 # Control fields: the section, dependencies worked out from the libraries (the module's
 # Qt Multimedia included), and a description in both languages.
