@@ -30,10 +30,19 @@ unset PULSE_SERVER
 start_once() {
   local start end pid memory
   start=$(date +%s%N)
-  (cd "$work" && exec "$1") >/dev/null 2>&1 &
+  (cd "$work" && exec "$1") >/dev/null 2>"$work/stderr" &
   pid=$!
   # Polled every few milliseconds: xdotool's own --sync looks only twice a second.
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.005; done
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      local status=0
+      wait "$pid" || status=$?
+      echo "$(basename "$1") ended with status $status before its window showed:" >&2
+      cat "$work/stderr" >&2
+      return 1
+    fi
+    sleep 0.005
+  done
   end=$(date +%s%N)
   memory=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
   kill "$pid"
@@ -50,11 +59,11 @@ start_once "$game" >/dev/null
 : >"$work/game"
 for i in $(seq "$runs"); do
   if [ $((i % 2)) -eq 1 ]; then
-    start_once "$empty" >>"$work/empty"
-    start_once "$game" >>"$work/game"
+    start_once "$empty" >>"$work/empty" || true
+    start_once "$game" >>"$work/game" || true
   else
-    start_once "$game" >>"$work/game"
-    start_once "$empty" >>"$work/empty"
+    start_once "$game" >>"$work/game" || true
+    start_once "$empty" >>"$work/empty" || true
   fi
 done
 
@@ -63,7 +72,9 @@ empty_kb=$(cut -d' ' -f2 "$work/empty" | median)
 game_ms=$(cut -d' ' -f1 "$work/game" | median)
 game_kb=$(cut -d' ' -f2 "$work/game" | median)
 echo "load at start: $load (1 min), $runs runs each, medians"
-echo "empty_window: first window after ${empty_ms} ms, peak memory ${empty_kb} KiB"
-echo "vendoria:     first window after ${game_ms} ms, peak memory ${game_kb} KiB"
+echo "empty_window: first window after ${empty_ms} ms, peak memory ${empty_kb} KiB" \
+  "($(wc -l <"$work/empty") starts)"
+echo "vendoria:     first window after ${game_ms} ms, peak memory ${game_kb} KiB" \
+  "($(wc -l <"$work/game") starts)"
 awk -v g="$game_ms" -v e="$empty_ms" -v gm="$game_kb" -v em="$empty_kb" \
   'BEGIN {printf "ratio: time %.2fx, memory %.2fx\n", g / e, gm / em}'
