@@ -15,6 +15,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils openbox imagemagick
   clang libclang-rt-14-dev
+  qt6-translations-l10n
+  desktop-file-utils appstream lintian dpkg-dev file pulseaudio pulseaudio-utils
 )
 
 as_root() {

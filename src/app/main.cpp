@@ -1,30 +1,72 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <cstdio>
 #include <memory>
 
+#include "app/command_line.h"
 #include "core/game/program.h"
 #include "core/model/random_source.h"
+#include "qt/platform/data_folder.h"
+#include "qt/platform/desktop_identity.h"
 #include "qt/platform/qt_locale.h"
 #include "qt/platform/qt_platform.h"
+#include "qt/platform/qt_translations.h"
 #include "qt/platform/resources.h"
 #include "qt/views/dialog_views.h"
 #include "qt/views/form1_view.h"
 
 using namespace vendoria;
 
+namespace {
+
+// Answers --help and --version, or refuses the command line, before any display is needed.
+// -1 when the game is to be played.
+int answerCommandLine(int argc, char** argv) {
+  const CommandLine line = readCommandLine(argc, argv);
+  switch (line.action) {
+    case CommandLine::Action::Help:
+      std::fputs(helpText().c_str(), stdout);
+      return 0;
+    case CommandLine::Action::Version:
+      std::fputs(versionText(VENDORIA_VERSION).c_str(), stdout);
+      return 0;
+    case CommandLine::Action::Refuse:
+      std::fprintf(stderr, "vendoria: %s\nUse \"vendoria --help\" para ver as opções.\n",
+                   line.error.c_str());
+      return 2;
+    case CommandLine::Action::Play:
+      break;
+  }
+  return -1;
+}
+
+}  // namespace
+
 // The start-up order: the setup dialog comes first, and its Ok loads and shows the main window.
 // Without a main window (the dialog closed some other way) or once the game has ended during
 // start-up, there is nothing to run.
 int main(int argc, char** argv) {
+  if (const int answered = answerCommandLine(argc, argv); answered >= 0) return answered;
+
+  nameSoundStreams();
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Vendoria"));
+  applyDesktopIdentity(QStringLiteral(VENDORIA_VERSION));
+  const QLocale locale = playerLocale();
+  const std::unique_ptr<QTranslator> qtTexts = loadQtTranslations(locale);
+  if (qtTexts) QCoreApplication::installTranslator(qtTexts.get());
   initResources();
+
+  // The high-score file lies in the working directory: the player's data folder.
+  const DataFolder data = enterDataFolder(playerDataFolder());
 
   QtPlatform platform;
   RandomSource random = RandomSource::fromClock();
-  Program program(platform, random, localeFactsFromQt(playerLocale()));
+  Program program(platform, random, localeFactsFromQt(locale));
   registerDialogViews(platform);
+  if (!data.entered) program.session.HighScoreFile.clear();
+  // Said once, in a plain box (style 0: OK only, no icon); the game goes on.
+  if (!data.notice.empty()) platform.showMessage(data.notice, 0);
 
   // Declared after the program, so the view goes before the main window it draws.
   std::unique_ptr<Form1View> mainWindow;

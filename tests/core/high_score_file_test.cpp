@@ -258,6 +258,19 @@ TEST(HighScoreFile, SomeoneElsesFileKeepsItsOwnerAndAWritableFileIsNeverRefused)
   }
 }
 
+// No folder could hold the file: the table lives in memory and nothing is written anywhere,
+// not even in the working directory.
+TEST(HighScoreFile, WithoutAFileTheTableLivesInMemoryOnly) {
+  TempDir here(true);
+  HighScoreTable t;
+  LoadHighScores(t, {});
+  EXPECT_EQ(highScoreRecords(t), highScoreRecords(defaults()));
+  InsertHighScore(t, "Ana", 20000000);
+  EXPECT_FALSE(SaveHighScores(t, {}));
+  EXPECT_EQ(t[0].Name, entryName("Ana"));
+  EXPECT_TRUE(fs::is_empty(here.path()));
+}
+
 TEST(HighScoreFile, AReadOnlyFileLoadsAndIsLeftAsItWas) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   TempDir dir;

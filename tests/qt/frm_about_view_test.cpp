@@ -62,6 +62,24 @@ TEST_F(FrmAboutViewTest, EveryControlStandsAtItsPlace) {
   EXPECT_TRUE(view.windowIcon().isNull());
 }
 
+// The licence texts stay inside their designed boxes: the notice on the dialog, the terms
+// paragraph (wrapped) above the second address, which it must not run into.
+TEST_F(FrmAboutViewTest, TheLicenceTextsFitTheirBoxes) {
+  form.load();
+  EXPECT_NE(form.Label1[6].caption().find("GPL"), std::string::npos);
+  const std::string terms = form.Label1[1].caption();
+  EXPECT_NE(terms.find("software livre"), std::string::npos);
+  EXPECT_NE(terms.find("sem nenhuma garantia"), std::string::npos);
+  EXPECT_TRUE(terms.ends_with("visite o meu site!"));
+  QLabel* notice = label("Label1(6)");
+  EXPECT_LE(notice->geometry().right(), view.width() - 1);
+  QLabel* paragraph = label("Label1(1)");
+  const QRect needed = paragraph->fontMetrics().boundingRect(QRect(0, 0, paragraph->width(), 10000),
+                                                             Qt::TextWordWrap, paragraph->text());
+  EXPECT_LE(needed.height(), paragraph->height());
+  EXPECT_LE(paragraph->geometry().top() + needed.height(), view.widgetFor("lblWeb(2)")->y());
+}
+
 TEST_F(FrmAboutViewTest, IsAToolWindowWithOnlyAClose) {
   EXPECT_EQ(view.windowType(), Qt::Tool);
   EXPECT_TRUE(view.windowFlags() & Qt::WindowCloseButtonHint);

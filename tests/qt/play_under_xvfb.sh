@@ -8,7 +8,7 @@ set -euo pipefail
 program="$1"
 out="$2"
 
-for tool in Xvfb xdotool openbox import xwininfo; do
+for tool in Xvfb xdotool openbox import xwininfo xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "$tool is not installed; the game was not played"
     exit 77
@@ -16,10 +16,10 @@ for tool in Xvfb xdotool openbox import xwininfo; do
 done
 
 scratch="$(mktemp -d)"
-wm="" game=""
+wm="" game="" sound=""
 cleanup() {
-  for pid in $game $wm ${xvfb_pid:-}; do kill "$pid" 2>/dev/null || true; done
-  for pid in $game $wm ${xvfb_pid:-}; do wait "$pid" 2>/dev/null || true; done
+  for pid in $game $wm $sound ${xvfb_pid:-}; do kill "$pid" 2>/dev/null || true; done
+  for pid in $game $wm $sound ${xvfb_pid:-}; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -28,12 +28,24 @@ start_xvfb 200 299
 
 export QT_QPA_PLATFORM=xcb
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
+export XDG_DATA_HOME="$scratch/home/.local/share"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$scratch/work" "$out"
 rm -f "$out"/play-*.png
 chmod 700 "$XDG_RUNTIME_DIR"
 openbox >"$scratch/openbox.log" 2>&1 &
 wm=$!
+# A sound server of its own with a silent output, when one is installed, to hear under which
+# name the game plays.
+if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
+  export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse.sock"
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-null-sink \
+    -L "module-native-protocol-unix auth-anonymous=1 socket=$XDG_RUNTIME_DIR/pulse.sock" \
+    >"$scratch/pulseaudio.log" 2>&1 &
+  sound=$!
+else
+  echo "pulseaudio is not installed; the sound's name is not checked"
+fi
 sleep 1
 
 fail() {
@@ -97,6 +109,20 @@ shot play-setup-dialog.png
 # Enter at once: 60 days, easy.
 xdotool windowactivate --sync "$setup" key Return
 main="$(await "$main_title")" || fail "the main window did not appear after the setup dialog"
+# The first day's clip plays under the game's own name in the mixer.
+if [ -n "$sound" ]; then
+  named=""
+  for _ in $(seq 1 30); do
+    pactl list clients 2>/dev/null | grep -qF 'application.name = "Vendoria"' && named=yes && break
+    sleep 0.1
+  done
+  [ -n "$named" ] || fail "no sound client named Vendoria: $(pactl list clients | grep application.name)"
+fi
+# The desktop entry ties itself to the window by its class (StartupWMClass).
+entry="$(dirname "$0")/../../packaging/example.tavrenko.Vendoria.desktop"
+wm_class="$(sed -n 's/^StartupWMClass=//p' "$entry")"
+xprop -id "$main" WM_CLASS | grep -qF "\"$wm_class\"" ||
+  fail "window class $(xprop -id "$main" WM_CLASS) is not the entry's $wm_class"
 sleep 0.5
 [ -z "$(others)" ] || fail "the setup dialog is still open"
 shot play-main-window.png
@@ -196,6 +222,8 @@ left="$(sed -n 's/^Left=//p' "$settings")"
 echo "stored place: Top=$top Left=$left"
 # No place was stored before: the window opened at left 2490, top 390 and stayed there.
 [ "$top" = "390" ] && [ "$left" = "2490" ] || fail "stored place Top=$top Left=$left"
-[ -s "$scratch/work/Lemons.dat" ] || fail "no high-score file in the working folder"
+# The table lies in the player's data folder, whatever folder the game was started from.
+[ -s "$XDG_DATA_HOME/Tavrenko/Vendoria/Lemons.dat" ] || fail "no high-score file in the data folder"
+[ ! -e "$scratch/work/Lemons.dat" ] || fail "a high-score file in the folder the game started from"
 echo "played: setup, Enter on +, a release during a box, supplies, a held picture, a batch,"
 echo "a price, four days, Placar, Sobre, close"

@@ -7,11 +7,13 @@
 #include <QUrl>
 #include <QtEndian>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <cstdint>
 
-#include "qt/platform/clip_player.h"
+#include "qt/platform/optional_module.h"
 #include "qt/platform/qt_platform.h"
 #include "qt/platform/resources.h"
+#include "qt/platform/sound_clips.h"
 
 namespace vendoria {
 namespace {
@@ -51,7 +53,7 @@ TEST(SoundClips, EachClipIsEightBitMonoPcmAtItsLength) {
     double seconds;
   } clips[] = {{"S01", 4.9}, {"S02", 2.0}, {"S03", 7.4}, {"S04", 9.1}};
   for (const auto& clip : clips) {
-    QFile file(ClipPlayer::resourceFor(clip.name));
+    QFile file(SoundClips::resourceFor(clip.name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << clip.name;
     const WaveFacts wave = readWave(file.readAll());
     EXPECT_TRUE(wave.riffSizeMatches) << clip.name;
@@ -63,22 +65,23 @@ TEST(SoundClips, EachClipIsEightBitMonoPcmAtItsLength) {
     // The player itself can decode it (it does so even without an audio device).
     QSoundEffect effect;
     effect.setSource(QUrl("qrc" + file.fileName()));
-    QTest::qWaitFor([&] { return effect.status() != QSoundEffect::Loading; }, 5000);
+    static_cast<void>(
+        QTest::qWaitFor([&] { return effect.status() != QSoundEffect::Loading; }, 5000));
     EXPECT_EQ(effect.status(), QSoundEffect::Ready) << clip.name;
   }
 }
 
 TEST(SoundClips, ClipsAreFoundInAnyCaseAndAnUnknownNamePlaysNothing) {
   initResources();
-  EXPECT_EQ(ClipPlayer::resourceFor("s01"), ":/sounds/S01.wav");
-  EXPECT_EQ(ClipPlayer::resourceFor("S04"), ":/sounds/S04.wav");
-  EXPECT_EQ(ClipPlayer::resourceFor("s05"), "");
-  EXPECT_EQ(ClipPlayer::resourceFor(""), "");
-  EXPECT_EQ(ClipPlayer::resourceFor("s0"), "");
+  EXPECT_EQ(SoundClips::resourceFor("s01"), ":/sounds/S01.wav");
+  EXPECT_EQ(SoundClips::resourceFor("S04"), ":/sounds/S04.wav");
+  EXPECT_EQ(SoundClips::resourceFor("s05"), "");
+  EXPECT_EQ(SoundClips::resourceFor(""), "");
+  EXPECT_EQ(SoundClips::resourceFor("s0"), "");
 
   // With or without an audio device, playing returns at once and never throws or crashes.
   QtPlatform platform;
-  const ClipPlayer& clips = platform.clips();
+  const SoundClips& clips = platform.clips();
   platform.playSound("s03");
   EXPECT_EQ(clips.current(), ":/sounds/S03.wav");
   QTest::qWait(100);  // the clip loads and starts
@@ -90,6 +93,25 @@ TEST(SoundClips, ClipsAreFoundInAnyCaseAndAnUnknownNamePlaysNothing) {
   QTest::qWait(100);
   EXPECT_TRUE(clips.playing(":/sounds/S02.wav")) << "an unknown name leaves the clip alone";
   platform.beep();
+}
+
+// The audio engine comes from the sound module, loaded with the first clip and not before;
+// a machine without audio hears of it in one line at most, not at every clip.
+TEST(SoundClips, TheEngineStartsWithTheFirstClipAndSpeaksOnceAtMost) {
+  initResources();
+  QtPlatform platform;
+  platform.playSound("nothing");
+  EXPECT_FALSE(platform.clips().engineStarted());
+  ::testing::internal::CaptureStderr();
+  for (const char* clip : {"s01", "s02", "s03", "s04", "s01"}) {
+    platform.playSound(clip);
+    QTest::qWait(20);
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(platform.clips().engineStarted());
+  EXPECT_NE(optionalModuleEntry(kSoundModule, kCreateClipPlayer), nullptr);
+  EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_TRUE(platform.clips().playing(":/sounds/S01.wav"));
 }
 
 }  // namespace

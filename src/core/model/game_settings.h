@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/model/high_scores.h"
 #include "core/model/period_history.h"
@@ -32,6 +33,9 @@ struct Session {
   // The high-score file was there at start-up but could not be read: it is never written over
   // in this run, so the defaults standing in for it cannot replace the player's table.
   bool HighScoreFileUnreadable = false;
+  // Where the table is read and stored; empty when no folder can hold it and it lives in
+  // memory only.
+  std::string HighScoreFile = kHighScoreFile;
 };
 
 }  // namespace vendoria

@@ -79,6 +79,7 @@ bool LoadHighScores(HighScoreTable& table, const fs::path& file) {
 }
 
 bool SaveHighScores(const HighScoreTable& table, const fs::path& file) {
+  if (file.empty()) return false;
   return updateFileHead(file, highScoreRecords(table));
 }
 

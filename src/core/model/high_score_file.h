@@ -12,7 +12,6 @@ namespace vendoria {
 // The high-score file in the working directory: five 25-byte name records (Windows-1252,
 // space padded) then five 25-byte score records (int32 little-endian, 21 zero bytes), 250
 // bytes in all. Bytes past 250 are never read and are kept by every write.
-inline constexpr const char* kHighScoreFile = "Lemons.dat";
 inline constexpr std::size_t kHighScoreFileSize = 250;
 
 // Fills the table from the file (a file that is missing or short reads as zero bytes beyond
@@ -22,7 +21,8 @@ inline constexpr std::size_t kHighScoreFileSize = 250;
 bool LoadHighScores(HighScoreTable& table, const std::filesystem::path& file = kHighScoreFile);
 
 // Writes the whole table; bytes past 250 stay (see updateFileHead). False when the table
-// could not be stored; the file is then as it was.
+// could not be stored (the file is then as it was), and always for an empty path (a table kept
+// in memory only).
 bool SaveHighScores(const HighScoreTable& table,
                     const std::filesystem::path& file = kHighScoreFile);
 

@@ -8,7 +8,7 @@
 namespace vendoria {
 
 void loadHighScoreTable(Form1& form) {
-  if (LoadHighScores(form.session.HighScores)) return;
+  if (LoadHighScores(form.session.HighScores, form.session.HighScoreFile)) return;
   form.session.HighScoreFileUnreadable = true;
   form.platform.showMessage(kHighScoresUnreadable, MessageStyle::Plain);
 }

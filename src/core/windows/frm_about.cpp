@@ -9,11 +9,13 @@
 namespace vendoria {
 namespace {
 
-inline constexpr const char* kRights = "© 2003 Tavrenko. Todos os direitos reservados.";
+// The game is free software: the notice and the terms say so, and that it comes without
+// warranty, in the player's language.
+inline constexpr const char* kRights = "© 2003 Tavrenko. Licença GNU GPL v3 ou posterior.";
 inline constexpr const char* kTerms =
-    "Este jogo é gratuito: você pode usá-lo, copiá-lo e distribuí-lo à vontade, desde que não "
-    "cobre nada por ele e não altere os seus arquivos. Ele é oferecido do jeito que está, sem "
-    "garantia de qualquer espécie, e o autor não responde por danos que o seu uso possa causar. "
+    "Este jogo é software livre: você pode redistribuí-lo e modificá-lo nos termos da Licença "
+    "Pública Geral GNU, versão 3 ou (a seu critério) qualquer versão posterior. Ele é "
+    "distribuído sem nenhuma garantia, nem mesmo a de adequação a qualquer finalidade. "
     "Para conhecer as novidades e outros jogos, visite o meu site!";
 inline constexpr const char* kOpenFailureTitle = "Web Access";
 

@@ -22,7 +22,8 @@ void MarcaDor::ok() {
   InsertHighScore(session_.HighScores, Text1.text(), session_.Score);
   // The entry stays in the table for this run even when the file cannot take it; the player
   // must hear that it will be gone next time.
-  if (session_.HighScoreFileUnreadable || !SaveHighScores(session_.HighScores))
+  if (session_.HighScoreFileUnreadable ||
+      !SaveHighScores(session_.HighScores, session_.HighScoreFile))
     platform_.showMessage(kSaveFailed, MessageStyle::Exclamation);
   close();
 }

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "core/controls/form.h"
+#include "qt/platform/desktop_identity.h"
 
 namespace vendoria {
 namespace {
@@ -150,7 +151,9 @@ OpenResult QtPlatform::openDocument(const std::string& target) {
     if (!file.exists()) return {OpenCode::NotFound, 0, {}};
     resolved = QUrl::fromLocalFile(file.absoluteFilePath());
   }
-  return {QDesktopServices::openUrl(resolved) ? OpenCode::Opened : OpenCode::NoHandler, 0, {}};
+  bool opened = false;
+  withoutSoundStreamNames([&] { opened = QDesktopServices::openUrl(resolved); });
+  return {opened ? OpenCode::Opened : OpenCode::NoHandler, 0, {}};
 }
 
 ScreenTwips QtPlatform::screenTwips() {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/platform/platform.h"
-#include "qt/platform/clip_player.h"
+#include "qt/platform/sound_clips.h"
 
 class QDialog;
 class QObject;
@@ -45,11 +45,11 @@ class QtPlatform : public Platform {
   void setDialogView(const std::string& dialogName, DialogViewFactory factory);
   // True once the program has ended: the views forward no input, tick or close after that.
   bool ended() const { return ended_; }
-  const ClipPlayer& clips() const { return clips_; }
+  const SoundClips& clips() const { return clips_; }
 
  private:
   std::map<std::string, DialogViewFactory> views_;
-  ClipPlayer clips_;
+  SoundClips clips_;
   // Receives the deferred exit of endProgram; dropping it drops that exit too.
   std::unique_ptr<QObject> exitReceiver_;
   bool ended_ = false;

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "qt/platform/clip_player.h"
+
+namespace vendoria {
+
+// The embedded sound clips (":/sounds/NAME.wav") played one at a time, without waiting. The
+// player comes from the sound module, loaded at the first clip; without the module the game
+// goes on in silence.
+class SoundClips {
+ public:
+  SoundClips();
+  ~SoundClips();
+  SoundClips(const SoundClips&) = delete;
+  SoundClips& operator=(const SoundClips&) = delete;
+
+  // The resource path of the clip called `name` in any case ("s01" finds S01.wav), or an
+  // empty text when there is none.
+  static QString resourceFor(const std::string& name);
+
+  // Cuts off the clip still playing and starts `name`. An unknown name does nothing at all.
+  void play(const std::string& name);
+  void stop();
+  // The resource path of the clip started last; empty before the first.
+  QString current() const { return currentPath_; }
+  bool playing(const QString& path) const;
+  // Whether the sound module has been asked for yet (it is, at the first known clip).
+  bool engineStarted() const { return asked_; }
+
+ private:
+  std::unique_ptr<ClipPlayer> player_;
+  bool asked_ = false;
+  QString currentPath_;
+};
+
+}  // namespace vendoria
