@@ -67,19 +67,39 @@ ssize_t readAt(int fd, char* data, std::size_t size, off_t at) {
   return static_cast<ssize_t>(done);
 }
 
+// Where data begins at or after `at`, and where the hole after it begins. A platform without
+// holes answers as a file system that knows none (EINVAL): then the copy is a plain block copy.
+#if defined(SEEK_DATA) && defined(SEEK_HOLE)
+off_t seekData(int fd, off_t at) {
+  return ::lseek(fd, at, SEEK_DATA);
+}
+off_t seekHole(int fd, off_t at) {
+  return ::lseek(fd, at, SEEK_HOLE);
+}
+#else
+off_t seekData(int, off_t) {
+  errno = EINVAL;
+  return -1;
+}
+off_t seekHole(int, off_t) {
+  errno = EINVAL;
+  return -1;
+}
+#endif
+
 // Copies bytes [from, size) of `in` to the same places of `out`, which is already `size` bytes
 // long and reads as zeros there. Holes and blocks of zeros are not written, so they stay holes.
 bool copyTail(int in, int out, off_t from, off_t size) {
   const auto block = std::make_unique<char[]>(kBlock);
   for (off_t at = from; at < size;) {
-    off_t data = ::lseek(in, at, SEEK_DATA);
+    off_t data = seekData(in, at);
     off_t hole = -1;
     if (data < 0) {
       if (errno == ENXIO) return true;  // nothing but a hole up to the end
       if (errno != EINVAL) return false;
       data = at;  // a file system that knows no holes: all of it is data
     } else {
-      hole = ::lseek(in, data, SEEK_HOLE);
+      hole = seekHole(in, data);
     }
     const off_t end = hole > data ? std::min(hole, size) : size;
     for (at = data; at < end;) {
