@@ -3,6 +3,8 @@
 #include "qt/extras/dialog_hints.h"
 
 #include <QLineEdit>
+#include <initializer_list>
+#include <string>
 
 #include "qt/extras/accessible_names.h"
 #include "qt/views/dialog_view.h"
@@ -42,10 +44,45 @@ void describeSetup(DialogView& view) {
   }
 }
 
+// The light copies drawn behind a text, one pixel off, by dialog.
+void hideShadows(DialogView& view, std::initializer_list<const char*> names) {
+  for (const char* name : names)
+    if (QWidget* widget = view.widgetFor(name)) hideFromScreenReaders(*widget);
+}
+
+// Read as a list, top to bottom, each entry once: its place, the name and the score.
+void describeHighScores(DialogView& view) {
+  QWidget* frame = view.widgetFor("Frame1");
+  if (!frame) return;
+  QList<QObject*> rows;
+  for (int i = 1; i <= 5; ++i) {
+    const std::string index = "(" + std::to_string(i) + ")";
+    QWidget* name = view.widgetFor("Label4" + index);
+    QWidget* score = view.widgetFor("Label6" + index);
+    if (!name || !score) return;
+    for (const char* copy : {"Label5", "Label7"})
+      if (QWidget* shadow = view.widgetFor(copy + index)) hideFromScreenReaders(*shadow);
+    // The score is read with its name.
+    hideFromScreenReaders(*score);
+    setAccessibleRow(*name, QStringLiteral("%1º lugar:").arg(i), {name, score});
+    rows << name;
+  }
+  setAccessibleChildren(*frame, QAccessible::List, rows);
+  frame->setAccessibleName(QStringLiteral("Placar"));
+}
+
 }  // namespace
 
 void describeDialog(DialogView& view) {
-  if (view.dialog().name() == "Form3") describeSetup(view);
+  const std::string& name = view.dialog().name();
+  if (name == "Form3") {
+    describeSetup(view);
+    hideShadows(view, {"Label1(1)"});
+  } else if (name == "frmAbout") {
+    hideShadows(view, {"Label1(3)"});
+  } else if (name == "Form2") {
+    describeHighScores(view);
+  }
   for (QWidget* widget : view.findChildren<QWidget*>()) {
     if (!widget->accessibleName().isEmpty()) continue;
     if (auto* image = dynamic_cast<ImageView*>(widget)) {
