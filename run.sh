@@ -50,9 +50,9 @@ case "$action" in
     ;;
   test)
     build "$preset"
-    # A test that still fails on a second try fails the run; a second try only absorbs the
-    # timer-driven view tests that can miss a tick on a machine loaded by other work.
-    ctest --preset "$preset" --output-on-failure --timeout 600 --repeat until-pass:2
+    # A failure is never given a second try: the tests wait for what they check, and a random
+    # test prints what replays it.
+    ctest --preset "$preset" --output-on-failure --timeout 600
     ;;
   *)
     echo "usage: $0 play | test [asan|fuzz]" >&2

@@ -104,7 +104,7 @@ TEST(DialogTables, EachDialogIsDrawnAsItsTableSaysAndItsHintsReachIt) {
   Session session;
   GameSettings settings;
   Form3 setup(settings, scripted, [] {});
-  MarcaDor entry(session, scripted);
+  MarcaDor entry;
   Form2 table(session, LocaleFacts::ptBR());
   frmAbout about(scripted, LocaleFacts::ptBR());
   const std::pair<Dialog*, const WindowLayout*> dialogs[] = {
