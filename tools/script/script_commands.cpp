@@ -79,7 +79,7 @@ void ScriptRunner::answer(ScriptArguments& args) {
   while (!args.empty()) {
     const auto word = args.word();
     const auto a = number<int>(word);
-    if (!a || (*a != 1 && *a != 2 && *a != 6 && *a != 7))
+    if (!a || (*a != Answer::Ok && *a != Answer::Cancel && *a != Answer::Yes && *a != Answer::No))
       throw Failure{"bad answer " + std::string(word)};
     answers.push_back(*a);
   }
