@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   if (const int answered = answerCommandLine(argc, argv); answered >= 0) return answered;
 
   nameSoundStreams();
+  ignoreRelativeBaseDirectories();
   QApplication app(argc, argv);
   applyDesktopIdentity(QStringLiteral(VENDORIA_VERSION));
   const QLocale locale = playerLocale();

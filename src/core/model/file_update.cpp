@@ -180,10 +180,10 @@ bool replaceWhole(const fs::path& target, std::string_view head, int old, const 
   if (!fd.open()) return false;
   bool ok = true;
   if (old >= 0) {
-    // Owner first: a change of owner clears the set-id bits that the mode then restores.
-    if (::fchown(fd.get(), was->st_uid, was->st_gid) != 0)
-      (void)::fchown(fd.get(), static_cast<uid_t>(-1), was->st_gid);
-    ok = ::fchmod(fd.get(), was->st_mode & 07777) == 0;
+    // Owner first: a change of owner clears the set-id bits that the mode then restores. A
+    // new file that cannot take the old owner and group would hand the table to this player.
+    ok = ::fchown(fd.get(), was->st_uid, was->st_gid) == 0 &&
+         ::fchmod(fd.get(), was->st_mode & 07777) == 0;
     const auto length = static_cast<off_t>(head.size());
     if (ok && was->st_size > length)
       ok =
@@ -220,8 +220,19 @@ bool updateFileHead(const fs::path& file, std::string_view head) {
     return false;
   }
   if (replaceWhole(target, head, old.get(), &was)) return true;
-  // The folder would not take a new file, but the file itself is writable.
+  // The folder would not take a new file, or the new file not the old owner, but the file
+  // itself is writable.
   return old.open() && writeAt(old.get(), head.data(), head.size(), 0) && ::fsync(old.get()) == 0;
+}
+
+HeadTarget headTargetOf(const fs::path& file, std::size_t length) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0)
+    return errno == ENOENT ? HeadTarget::Missing : HeadTarget::NotAFile;
+  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return HeadTarget::NotAFile;
+  FileDescriptor fd(::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (!fd.open() || ::fstat(fd.get(), &st) != 0) return HeadTarget::ReadOnly;
+  return st.st_size >= static_cast<off_t>(length) ? HeadTarget::Holds : HeadTarget::Short;
 }
 
 }  // namespace vendoria
