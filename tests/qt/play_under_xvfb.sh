@@ -98,7 +98,7 @@ some_others() { [ -n "$(others)" ]; }
 settle() {
   python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); from x11_ping import PingClient
 c = PingClient(int(sys.argv[2])); sys.exit(0 if c.ping(int(sys.argv[3]), 30) else 1)' \
-    "$(dirname "$0")/../../bench" "${DISPLAY#:}" "$main" || fail "the game does not answer"
+    "$(dirname "$0")/../monkey" "${DISPLAY#:}" "$main" || fail "the game does not answer"
 }
 shot() {
   sleep 0.3

@@ -11,9 +11,9 @@ const std::vector<ControlHint>& dialogHints(std::string_view dialog) {
   static const std::map<std::string, std::vector<ControlHint>, std::less<>> kHints{
       {"Form3",
        {
+           {"Label1(1)", AccessRole::Decoration},
            // The options keep their own marks (the dialog decides), which a screen reader
            // would otherwise hear as check boxes.
-           {"Label1(1)", AccessRole::Decoration},
            {"Option1", AccessRole::RadioButton},
            {"Option2", AccessRole::RadioButton},
            {"Option3", AccessRole::RadioButton},

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Shows that the monkey sees what is on screen.
 
-    bench/monkey_self_test.py PROGRAM
+    tests/monkey/monkey_self_test.py PROGRAM
 
 A search that xdotool fails (as it does when a window closes while it looks) is tried again,
 and one that matches nothing is not; PROGRAM's windows, once iconified, still count as present

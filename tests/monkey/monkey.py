@@ -3,7 +3,7 @@
 """Plays the real program at random, as a careless player would, and fails on a crash, a hang,
 a sanitizer report or a resident memory that keeps growing.
 
-    bench/monkey.py [--minutes M] [--seed N] [--out FOLDER] PROGRAM
+    tests/monkey/monkey.py [--minutes M] [--seed N] [--out FOLDER] PROGRAM
 
 Runs PROGRAM under a virtual X server and window manager of its own, in a scratch home and
 working folder, for M minutes (default 1): random clicks and holds with any mouse button, the
