@@ -3,10 +3,13 @@
 #include "qt/platform/data_folder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include "core/model/high_score_file.h"
+#include "core/model/stored_names.h"
 
 namespace vendoria {
 
@@ -22,15 +25,19 @@ bool canStoreIn(const QString& folder) {
   return probe.write(bytes) == bytes.size() && probe.flush();
 }
 
-DataFolder enterDataFolder(const QString& folder,
-                           const std::function<bool(const QString&)>& canStore) {
+DataFolder openDataFolder(const QString& folder,
+                          const std::function<bool(const QString&)>& canStore) {
   DataFolder result;
-  result.entered = !folder.isEmpty() && QDir().mkpath(folder) && QDir::setCurrent(folder);
-  result.writable = result.entered && canStore(folder);
+  result.opened = !folder.isEmpty() && QDir().mkpath(folder) && QFileInfo(folder).isExecutable();
+  if (result.opened)
+    result.tableFile = QFile::encodeName(QDir(folder).absoluteFilePath(
+                                             QString::fromLatin1(StoredNames::HighScoreFile)))
+                           .toStdString();
+  result.writable = result.opened && canStore(folder);
   if (result.writable) return result;
   const std::string shown = QDir::toNativeSeparators(folder).toStdString();
-  result.notice = (result.entered ? "Não é possível gravar na pasta de dados do jogo:\n"
-                                  : "Não é possível criar nem abrir a pasta de dados do jogo:\n") +
+  result.notice = (result.opened ? "Não é possível gravar na pasta de dados do jogo:\n"
+                                 : "Não é possível criar nem abrir a pasta de dados do jogo:\n") +
                   (shown.empty() ? std::string("(nenhuma)") : shown) +
                   "\n\nO jogo continua, mas os recordes novos se perdem quando ele for fechado.";
   return result;

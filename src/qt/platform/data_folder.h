@@ -13,8 +13,11 @@ namespace vendoria {
 QString playerDataFolder();
 
 struct DataFolder {
-  // The program works in the folder: it is the working directory now.
-  bool entered = false;
+  // The folder is there (made if needed) and its files can be reached.
+  bool opened = false;
+  // The high-score file's absolute path in the folder once opened; empty otherwise (the table
+  // then lives in memory only).
+  std::string tableFile;
   // Files can be written there (tried, not guessed from the permissions).
   bool writable = false;
   // For the player when the folder is not both; empty otherwise.
@@ -24,10 +27,10 @@ struct DataFolder {
 // Whether a file of the high-score table's size can be written in `folder`.
 bool canStoreIn(const QString& folder);
 
-// Makes `folder` if needed and makes it the working directory. A folder that cannot be made
-// or entered leaves the working directory as it was; one that cannot be written is entered
-// all the same, so that a table already there is still read.
-DataFolder enterDataFolder(const QString& folder,
-                           const std::function<bool(const QString&)>& canStore = canStoreIn);
+// Makes `folder` if needed; the working directory stays as it is. A folder that cannot be made
+// or searched is told; one that cannot be written is used all the same, so that a table
+// already there is still read.
+DataFolder openDataFolder(const QString& folder,
+                          const std::function<bool(const QString&)>& canStore = canStoreIn);
 
 }  // namespace vendoria
