@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "core/model/float_chars.h"
 #include "core/platform/transcript_text.h"
 
 namespace vendoria {
@@ -27,8 +29,13 @@ inline std::string_view trimmed(std::string_view text) {
 template <typename T>
 std::optional<T> number(std::string_view word) {
   T value{};
-  const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (result.ec != std::errc() || result.ptr != word.data() + word.size()) return std::nullopt;
+  const char* const end = word.data() + word.size();
+  std::from_chars_result result;
+  if constexpr (std::is_same_v<T, double>)
+    result = readFloating(word.data(), end, value);
+  else
+    result = std::from_chars(word.data(), end, value);
+  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
   return value;
 }
 
