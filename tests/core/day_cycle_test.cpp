@@ -140,8 +140,9 @@ TEST_F(DayCycle, BankruptcyOnTheLastDayComesBeforeTheNameEntry) {
   EXPECT_TRUE(std::filesystem::exists(kHighScoreFile));
 }
 
-// The last day joins the history, with the cash and score it ended with, before the name
-// entry opens; the lone score of HighScoRe without a played day records nothing.
+// The last day joins the history, with the cash and score it ended with and the notice it was
+// played under, before the name entry opens; the lone score of HighScoRe without a played day
+// records nothing.
 TEST_F(DayCycle, TheLastDayIsInTheHistoryBeforeTheNameEntry) {
   TempDir folder(true);
   setDay("60");
@@ -151,6 +152,7 @@ TEST_F(DayCycle, TheLastDayIsInTheHistoryBeforeTheNameEntry) {
 
   std::size_t daysAtEntry = 0;
   platform.modalDriver = [&](Dialog&) { daysAtEntry = session.History.days().size(); };
+  setNotice("Falta de limão");
   clickNextDay();
   ASSERT_EQ(session.History.days().size(), 1u);
   EXPECT_EQ(daysAtEntry, 1u);
@@ -158,6 +160,7 @@ TEST_F(DayCycle, TheLastDayIsInTheHistoryBeforeTheNameEntry) {
   EXPECT_EQ(day.Day, 60);
   EXPECT_EQ(day.Cash, form.State.Cash);
   EXPECT_EQ(day.Score, session.Score);
+  EXPECT_EQ(day.Notice, "Falta de limão");
 }
 
 }  // namespace
