@@ -14,7 +14,7 @@
 #include "qt/views/form2_view.h"
 #include "qt/views/marcador_view.h"
 #include "qt/widgets/frame_view.h"
-#include "qt/widgets/look.h"
+#include "qt/widgets/widget_look.h"
 
 namespace vendoria {
 namespace {

@@ -36,7 +36,7 @@ TEST_F(Form1ViewTest, HistoryWindowFollowsThePeriod) {
   form.load();
   view.show();
   for (int i = 0; i < 3; ++i) form.Command1.click();
-  view.extras().action("history")->trigger();
+  extras.action("history")->trigger();
   QWidget* history = topLevel("history");
   ASSERT_NE(history, nullptr);
   auto* table = history->findChild<QTableWidget*>();
@@ -48,7 +48,7 @@ TEST_F(Form1ViewTest, HistoryWindowFollowsThePeriod) {
 
   form.Command1.click();
   EXPECT_EQ(table->rowCount(), 4);
-  view.extras().action("history")->trigger();
+  extras.action("history")->trigger();
   EXPECT_EQ(topLevel("history"), history);  // the same window, raised
 
   form.TiPo[16].setCaption("0");
@@ -83,7 +83,7 @@ TEST_F(Form1ViewTest, HistoryReadsAtAnyLength) {
       form.Command9.click();
       form.Command1.click();
     }
-    view.extras().action("history")->trigger();
+    extras.action("history")->trigger();
     QWidget* history = topLevel("history");
     ASSERT_NE(history, nullptr);
     const QRect room = history->screen()->availableGeometry();
@@ -113,7 +113,7 @@ TEST_F(Form1ViewTest, HistoryReadsAtAnyLength) {
 // The guide opens from F1 with every picture it names, and its figures are the rules' own.
 TEST_F(Form1ViewTest, GuideShowsTheRulesFiguresAndPictures) {
   view.show();
-  view.extras().action("guide")->trigger();
+  extras.action("guide")->trigger();
   QWidget* guide = topLevel("guide");
   ASSERT_NE(guide, nullptr);
   QTextBrowser* browser = guideBrowser(*guide);

@@ -98,7 +98,7 @@ TEST_F(Screenshot, HistoryAtOneTwentySixtyAndAHundredTwentyDays) {
       form.Command1.click();
     }
     ASSERT_EQ(session.History.days().size(), static_cast<std::size_t>(days));
-    view.extras().action("history")->trigger();
+    extras.action("history")->trigger();
     QWidget* history = shownWindow("history");
     ASSERT_NE(history, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
@@ -116,7 +116,7 @@ TEST_F(Screenshot, HistoryAtOneTwentySixtyAndAHundredTwentyDays) {
 
 TEST_F(Screenshot, Guide) {
   view.show();
-  view.extras().action("guide")->trigger();
+  extras.action("guide")->trigger();
   QWidget* guide = shownWindow("guide");
   ASSERT_NE(guide, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(guide));

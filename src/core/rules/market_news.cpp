@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/rules/message_amounts.h"
+#include "core/model/message_amounts.h"
 #include "core/windows/form1_displays.h"
 
 namespace vendoria {

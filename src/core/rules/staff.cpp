@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/rules/message_amounts.h"
+#include "core/model/message_amounts.h"
 #include "core/windows/form1_displays.h"
 
 namespace vendoria {

@@ -18,7 +18,7 @@
 #include "core/model/number_text.h"
 #include "modules/history/day_weather.h"
 #include "modules/history/history_charts.h"
-#include "modules/history/history_entry.h"
+#include "qt/platform/history_module.h"
 
 namespace vendoria {
 namespace {
