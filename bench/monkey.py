@@ -10,7 +10,10 @@ working folder, for M minutes (default 1): random clicks and holds with any mous
 keys g, keypad plus, Enter, Esc, Tab and Alt+F4, and typed texts, on whichever of its windows
 is showing (message boxes and dialogs included). A program that ends normally is started again.
 Every few seconds the program is asked _NET_WM_PING, as a window manager asks; no answer in 30 s
-is a hang. Exit 0 when all went well, 1 on a finding, 77 when Xvfb, openbox or xdotool is missing.
+is a hang, and so is a running program with no window, shown or iconified, for 30 s. Iconified
+windows (a box's iconify button takes the main window with it) are restored. Exit 0 when all went
+well, 1 on a finding, 77 when Xvfb, openbox, xdotool or xprop is missing. monkey_self_test.py
+shows that it sees what is on screen.
 """
 import argparse
 import os
@@ -27,6 +30,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from x11_ping import PingClient  # noqa: E402
 
 ANSWER_SECONDS = 30
+# xdotool fails a search, with an error and no output, when a window closes while it looks.
+SEARCH_TRIES = 5
+GAME_CLASS = "^vendoria$"
 PING_EVERY = 2.0
 SANITIZER = re.compile(rb"runtime error|AddressSanitizer|LeakSanitizer|Sanitizer:")
 # Memory: the most a run may grow above what it needed in its first minute.
@@ -46,6 +52,10 @@ def tool(*args, timeout=ANSWER_SECONDS):
         return subprocess.run(args, capture_output=True, text=True, timeout=timeout)
     except subprocess.TimeoutExpired:
         raise Finding(f"{args[0]} did not answer within {timeout} s: {' '.join(args)}")
+
+
+def missing_tools():
+    return [t for t in ("Xvfb", "openbox", "xdotool", "xprop") if not shutil.which(t)]
 
 
 def free_display():
@@ -112,7 +122,7 @@ class Game:
                                         stderr=subprocess.STDOUT)
         self.reader = open(log_path, "rb")
         self.seen = b""
-        self.started = time.monotonic()
+        self.started = self.last_seen = time.monotonic()
         self.warm_peak = 0
         self.peak = 0
 
@@ -148,9 +158,39 @@ class Game:
         self.reader.close()
 
 
+def search(*criteria, run=None):
+    """The windows xdotool finds; None when its search failed every time it was tried. A search
+    that matches nothing also ends with status 1, but says nothing on its error output."""
+    run = run or tool
+    for attempt in range(SEARCH_TRIES):
+        found = run("xdotool", "search", *criteria)
+        if found.returncode == 0:
+            return [int(w) for w in found.stdout.split()]
+        if not found.stderr.strip():
+            return []
+        time.sleep(0.05 * (attempt + 1))
+    return None
+
+
+def iconified(window):
+    """Whether the window manager keeps the window iconified (ICCCM WM_STATE)."""
+    shown = tool("xprop", "-id", str(window), "WM_STATE")
+    return shown.returncode == 0 and "window state: Iconic" in shown.stdout
+
+
 def game_windows():
-    found = tool("xdotool", "search", "--onlyvisible", "--classname", "^vendoria$")
-    return [int(w) for w in found.stdout.split()]
+    """The program's windows on screen and those iconified, or None when xdotool could not
+    tell."""
+    shown = search("--onlyvisible", "--classname", GAME_CLASS)
+    every = search("--classname", GAME_CLASS)
+    if shown is None or every is None:
+        return None
+    return shown, [w for w in every if w not in shown and iconified(w)]
+
+
+def restore(windows):
+    for window in windows:
+        tool("xdotool", "windowmap", str(window))
 
 
 def geometry(window):
@@ -166,45 +206,46 @@ def random_text(rng):
     return "".join(rng.choice(TEXT_CHARACTERS) for _ in range(rng.randint(1, 8)))
 
 
+def xdo(*args):
+    """Runs xdotool; whether it succeeded (a window that closed meanwhile makes it fail)."""
+    return tool("xdotool", *args).returncode == 0
+
+
 def act(rng, windows):
-    """One random thing a player might do; returns its name."""
+    """One random thing a player might do; returns its name, or "failed" when xdotool could not
+    do it."""
     window = windows[-1] if rng.random() < 0.7 else rng.choice(windows)
     roll = rng.random()
     if roll < 0.55:
         size = geometry(window)
         if not size:
-            return "nothing"
+            return "failed"
         x, y = rng.randrange(max(1, size[0])), rng.randrange(max(1, size[1]))
         button = str(rng.choice([1, 1, 1, 1, 3, 2]))
+        move = ("mousemove", "--window", str(window), str(x), str(y))
         if roll < 0.40:
-            tool("xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", button)
-            return "click"
-        tool("xdotool", "mousemove", "--window", str(window), str(x), str(y), "mousedown", button)
+            return "click" if xdo(*move, "click", button) else "failed"
+        pressed = xdo(*move, "mousedown", button)
         time.sleep(rng.uniform(0.05, 1.5))
-        tool("xdotool", "mouseup", button)
-        return "hold"
+        return "hold" if xdo("mouseup", button) and pressed else "failed"
     if roll < 0.85:
         key = rng.choice(KEYS)
         if key == "KP_Add" and rng.random() < 0.5:
-            tool("xdotool", "keydown", key)
+            pressed = xdo("keydown", key)
             time.sleep(rng.uniform(0.05, 1.0))
-            tool("xdotool", "keyup", key)
-            return "held key"
-        tool("xdotool", "key", key)
-        return "key"
+            return "held key" if xdo("keyup", key) and pressed else "failed"
+        return "key" if xdo("key", key) else "failed"
     if roll < 0.95:
         if rng.random() < 0.5:
-            tool("xdotool", "key", "ctrl+a")
-        tool("xdotool", "type", "--delay", "5", random_text(rng))
-        return "text"
+            xdo("key", "ctrl+a")
+        return "text" if xdo("type", "--delay", "5", random_text(rng)) else "failed"
     if roll < 0.995:
-        tool("xdotool", "windowactivate", str(window))
-        return "activate"
-    tool("xdotool", "key", "alt+F4")
-    return "alt+F4"
+        return "activate" if xdo("windowactivate", str(window)) else "failed"
+    return "alt+F4" if xdo("key", "alt+F4") else "failed"
 
 
-def play(program, minutes, rng, out, scratch):
+def scratch_desktop(scratch):
+    """A home, a working folder and a desktop of their own; the working folder."""
     home, work = os.path.join(scratch, "home"), os.path.join(scratch, "work")
     runtime = os.path.join(scratch, "runtime")
     for folder in (home, work, runtime):
@@ -213,9 +254,14 @@ def play(program, minutes, rng, out, scratch):
     os.environ.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                       XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                       XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
-    desktop = Desktop(scratch)
+    return Desktop(scratch), work
+
+
+def play(program, minutes, rng, out, scratch):
+    desktop, work = scratch_desktop(scratch)
     game = None
-    stats = {"runs": 0, "actions": 0, "pings": 0, "slowest ping ms": 0, "peak RSS MB": 0}
+    stats = {"runs": 0, "actions": 0, "failed actions": 0, "failed searches": 0, "restored": 0,
+             "pings": 0, "slowest ping ms": 0, "peak RSS MB": 0}
     try:
         end = time.monotonic() + minutes * 60
         next_ping = next_report = time.monotonic()
@@ -229,14 +275,27 @@ def play(program, minutes, rng, out, scratch):
                     game.stop()
                 stats["runs"] += 1
                 game = Game(program, work, os.path.join(scratch, f"game-{stats['runs']}.log"))
-            windows = game_windows()
+            found = game_windows()
+            if found is None:
+                stats["failed searches"] += 1
+                time.sleep(0.2)
+                continue
+            windows, hidden = found
+            if windows or hidden:
+                game.last_seen = time.monotonic()
+            if hidden:
+                stats["restored"] += 1
+                restore(hidden)
             if not windows:
-                if game.age() > ANSWER_SECONDS and game.process.poll() is None:
-                    raise Finding(f"no window {game.age():.0f} s after the start")
+                unseen = time.monotonic() - game.last_seen
+                if unseen > ANSWER_SECONDS and game.process.poll() is None:
+                    raise Finding(f"no window for {unseen:.0f} s, {game.age():.0f} s after the "
+                                  "start")
                 time.sleep(0.2)
                 continue
             stats["actions"] += 1
-            act(rng, windows)
+            if act(rng, windows) == "failed":
+                stats["failed actions"] += 1
             time.sleep(rng.uniform(0.02, 0.2))
             game.check_log()
             if time.monotonic() >= next_ping and game.process.poll() is None:
@@ -279,7 +338,7 @@ def main():
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--out", help="where a failure's screen and log are kept")
     args = parser.parse_args()
-    missing = [t for t in ("Xvfb", "openbox", "xdotool") if not shutil.which(t)]
+    missing = missing_tools()
     if missing:
         print(f"{', '.join(missing)} not installed; the monkey did not play")
         return 77

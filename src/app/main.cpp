@@ -8,6 +8,8 @@
 #include "app/command_line.h"
 #include "core/game/program.h"
 #include "core/model/random_source.h"
+#include "qt/extras/dialog_extras.h"
+#include "qt/extras/form1_extras.h"
 #include "qt/platform/data_folder.h"
 #include "qt/platform/desktop_identity.h"
 #include "qt/platform/qt_locale.h"
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
   if (const int answered = answerCommandLine(argc, argv); answered >= 0) return answered;
 
   nameSoundStreams();
+  ignoreRelativeBaseDirectories();
   QApplication app(argc, argv);
   applyDesktopIdentity(QStringLiteral(VENDORIA_VERSION));
   const QLocale locale = playerLocale();
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
   QtPlatform platform;
   RandomSource random = RandomSource::fromClock();
   Program program(platform, random, localeFactsFromQt(locale));
-  registerDialogViews(platform);
+  registerDialogViews(platform, describeDialog);
   if (!data.entered) program.session.HighScoreFile.clear();
   // Said once, in a plain box (style 0: OK only, no icon); the game goes on.
   if (!data.notice.empty()) platform.showMessage(data.notice, 0);
@@ -74,6 +77,7 @@ int main(int argc, char** argv) {
   program.onMainWindowLoaded = [&](Form1& form) {
     mainWindow = std::make_unique<Form1View>(form);
     mainWindow->setEnded([&platform] { return platform.ended(); });
+    new Form1Extras(*mainWindow);  // the view's child
     mainWindow->show();
   };
   program.start();

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "core/form1_fixture.h"
+#include "core/game/period_end.h"
 #include "core/model/high_score_file.h"
-#include "core/rules/day_cycle.h"
 #include "core/temp_dir.h"
 
 namespace vendoria {
@@ -22,7 +22,7 @@ class DayCycle : public Form1Test {
     s.WaterPrice = Currency::cents(13);
     s.SnackPrice = Currency::cents(60);
     s.Cash = Currency::whole(200);
-    form.TiPo[16].setCaption("2");
+    setDay("2");
     RepairHighScores(session.HighScores);
     // The player confirms the name-entry dialog as it stands.
     platform.modalDriver = [](Dialog& dialog) {
@@ -68,11 +68,11 @@ TEST_F(DayCycle, ScoreIsStockValueTimesTheFactorRoundedHalfToEven) {
     s.Employees = static_cast<std::uint8_t>(c.employees);
     session.Settings.PeriodDays = static_cast<std::uint8_t>(c.periodDays);
     session.Settings.Difficulty = c.difficulty;
-    HighScoRe(form);
+    EXPECT_EQ(HighScoRe(stand), DayEnd::PeriodGoesOn);
     EXPECT_EQ(session.Score, c.score);
-    EXPECT_EQ(form.caption(), "Vendoria. Placar: " + std::to_string(c.score));
+    EXPECT_EQ(titleShown(), "Vendoria. Placar: " + std::to_string(c.score));
     EXPECT_TRUE(takeLines().empty());
-    EXPECT_TRUE(form.Command1.enabled());
+    EXPECT_TRUE(nextDayEnabled());
   }
 }
 
@@ -91,14 +91,13 @@ TEST_F(DayCycle, ThePeriodEndsOnTheDayAfterItsLast) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.day << " " << c.cash);
-    form.TiPo[16].setCaption(c.day);
+    setDay(c.day);
     form.State.Cash = Currency::whole(c.cash);
-    form.Command1.setEnabled(true);
-    form.Command4.setCaption("Placar");
+    showPeriodOpen(stand);
     takeLines();
-    HighScoRe(form);
-    EXPECT_EQ(form.Command1.enabled(), !c.ends);
-    EXPECT_EQ(form.Command4.caption(), c.ends ? "Novo" : "Placar");
+    endDay(stand, HighScoRe(stand));
+    EXPECT_EQ(nextDayEnabled(), !c.ends);
+    EXPECT_EQ(scoreButtonText(), c.ends ? "Novo" : "Placar");
     EXPECT_EQ(takeLines(), c.nameEntry ? (Lines{"dialog MarcaDor", "closed MarcaDor"}) : Lines{});
   }
   // The one qualifying period entered its score under the dialog's own name.
@@ -108,9 +107,9 @@ TEST_F(DayCycle, ThePeriodEndsOnTheDayAfterItsLast) {
 
 TEST_F(DayCycle, AScoreEqualToAnEntryDoesNotBeatIt) {
   TempDir folder(true);
-  form.TiPo[16].setCaption("61");
+  setDay("61");
   form.State.Cash = Currency::fromTicks(100000LL * 10000 / 11);  // 9090,9090 × 11 = 99999,9990
-  HighScoRe(form);
+  endDay(stand, HighScoRe(stand));
   EXPECT_EQ(session.Score, 100000);
   EXPECT_TRUE(takeLines().empty());
   EXPECT_FALSE(std::filesystem::exists(kHighScoreFile));
@@ -119,24 +118,24 @@ TEST_F(DayCycle, AScoreEqualToAnEntryDoesNotBeatIt) {
 TEST_F(DayCycle, BankruptcyOnTheLastDayComesBeforeTheNameEntry) {
   TempDir folder(true);
   auto& s = form.State;
-  form.TiPo[16].setCaption("60");
+  setDay("60");
   s.Cash = Currency::whole(100);
   s.Employees = 5;
   s.DailyWage = Currency::whole(50);
   // Stock worth 60000 keeps the score high after the wages; a snack price that is not a
   // number keeps the snacks from selling.
   s.SnackStock = 100000;
-  form.Text2.setText("nada");
-  nextDay(form);
+  typeSnackPrice("nada");
+  clickNextDay();
   const Lines lines = takeLines();
   const auto bankrupt = std::find(lines.begin(), lines.end(), "message 48 \"Você faliu!\"");
   const auto entry = std::find(lines.begin(), lines.end(), "dialog MarcaDor");
   ASSERT_NE(bankrupt, lines.end());
   ASSERT_NE(entry, lines.end());
   EXPECT_LT(bankrupt, entry);
-  EXPECT_FALSE(form.Command1.enabled());
-  EXPECT_EQ(form.Command4.caption(), "Novo");
-  EXPECT_EQ(form.TiPo[16].caption(), "61");
+  EXPECT_FALSE(nextDayEnabled());
+  EXPECT_EQ(scoreButtonText(), "Novo");
+  EXPECT_EQ(dayText(), "61");
   EXPECT_EQ(s.Cash, Currency::whole(-150));
   EXPECT_TRUE(std::filesystem::exists(kHighScoreFile));
 }
@@ -145,14 +144,14 @@ TEST_F(DayCycle, BankruptcyOnTheLastDayComesBeforeTheNameEntry) {
 // entry opens; the lone score of HighScoRe without a played day records nothing.
 TEST_F(DayCycle, TheLastDayIsInTheHistoryBeforeTheNameEntry) {
   TempDir folder(true);
-  form.TiPo[16].setCaption("60");
+  setDay("60");
   form.State.Cash = Currency::whole(20000);
-  HighScoRe(form);
+  HighScoRe(stand);
   EXPECT_TRUE(session.History.days().empty());
 
   std::size_t daysAtEntry = 0;
   platform.modalDriver = [&](Dialog&) { daysAtEntry = session.History.days().size(); };
-  nextDay(form);
+  clickNextDay();
   ASSERT_EQ(session.History.days().size(), 1u);
   EXPECT_EQ(daysAtEntry, 1u);
   const DayRecord& day = session.History.days().front();

@@ -114,7 +114,7 @@ TEST_F(AboutFromMainWindow, SobreOpensTheDialogModallyAndOkClosesIt) {
     dialog.find("cmdOK")->click();
     EXPECT_TRUE(dialog.closed());
   };
-  form.Command3.click();
+  clickAbout();
   EXPECT_EQ(shown, "Vendoria 1.0");
   EXPECT_EQ(takeLines(), (std::vector<std::string>{"dialog frmAbout", "closed frmAbout"}));
 }

@@ -6,10 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/form1_fixture.h"
+#include "core/game/period_end.h"
 #include "core/model/high_score_file.h"
-#include "core/platform/scripted_platform.h"
 #include "core/platform/transcript_text.h"
-#include "core/rules/high_score_load.h"
+#include "core/rules/high_score_table.h"
 #include "core/temp_dir.h"
 #include "core/windows/form2.h"
 #include "core/windows/marcador.h"
@@ -20,26 +21,25 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class HighScoreDialogs : public ::testing::Test {
+class HighScoreDialogs : public Form1Test {
  protected:
   TempDir folder{true};
-  ScriptedPlatform platform;
-  Session session;
 
   void SetUp() override { RepairHighScores(session.HighScores); }
 
-  // Opens the name entry, leaves `name` in its box (none: as it stands) and confirms.
+  // The period ends with a place: the name entry opens, `name` is left in its box (none: as
+  // it stands) and confirmed.
   void enterName(const char* name) {
-    MarcaDor dialog(session, platform);
-    EXPECT_EQ(dialog.caption(), "High Score");
-    EXPECT_EQ(dialog.Label1[0].caption(), "Parabéns!");
     platform.modalDriver = [name](Dialog& d) {
-      auto& entry = static_cast<MarcaDor&>(d);
+      auto& entry = dynamic_cast<MarcaDor&>(d);
+      EXPECT_EQ(entry.caption(), "High Score");
+      EXPECT_EQ(entry.Label1[0].caption(), "Parabéns!");
       if (name) entry.Text1.setText(name);
       entry.Command1.click();
+      EXPECT_TRUE(entry.closed());
     };
-    platform.showModal(dialog);
-    EXPECT_TRUE(dialog.closed());
+    endDay(stand, DayEnd::PeriodOverWithPlace);
+    EXPECT_EQ(scoreButtonText(), "Novo");
   }
   std::vector<std::pair<std::string, std::string>> shownTable() {
     Form2 table(session, LocaleFacts::ptBR());

@@ -2,50 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
-#include <functional>
 
 #include "core/model/high_score_file.h"
+#include "core/table_files.h"
 #include "core/temp_dir.h"
 
 namespace vendoria {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeAll(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
-HighScoreTable defaults() {
-  HighScoreTable t;
-  RepairHighScores(t);
-  return t;
-}
-
-// A file of five entries; filler bytes are 'f' so that a rewrite would show.
-std::string fileOf(const std::vector<std::pair<std::string, std::int32_t>>& entries,
-                   char filler = 'f') {
-  std::string bytes(250, filler);
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    std::string name = entries[i].first;
-    name.resize(25, ' ');
-    bytes.replace(i * 25, 25, name);
-    const auto score = static_cast<std::uint32_t>(entries[i].second);
-    for (std::size_t b = 0; b < 4; ++b)
-      bytes[125 + i * 25 + b] = static_cast<char>(score >> (8 * b));
-  }
-  return bytes;
-}
 
 TEST(HighScoreFile, RecordsAreNamesThenLittleEndianScoresWithZeroFiller) {
   const std::string bytes = highScoreRecords(defaults());
@@ -205,21 +174,12 @@ TEST(HighScoreFile, ASaveRemovesTheTemporaryFilesOfKilledSaves) {
   EXPECT_EQ(names, wanted);
 }
 
-// Runs `save` as another user in a child process; its result.
-bool savedAs(uid_t user, const std::function<bool()>& save) {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(::setgid(user) == 0 && ::setuid(user) == 0 && save() ? 0 : 1);
-  int status = 0;
-  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
-}
-
-// Someone else's file: the new one keeps its owner and group, and where the folder refuses a
-// new file (a shared folder with the sticky bit, a folder of someone else's) a file the player
-// may write is written in place, bytes past the table untouched.
+// Someone else's file: the new one keeps its owner and group; where the folder refuses a new
+// file (a shared folder with the sticky bit, a folder of someone else's) or the new file could
+// not take the old owner or group, a file the player may write is written in place, bytes
+// past the table untouched.
 TEST(HighScoreFile, SomeoneElsesFileKeepsItsOwnerAndAWritableFileIsNeverRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to play two users";
-  constexpr uid_t kOther = 65534;
   TempDir dir;
   fs::permissions(dir.path(),
                   fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
@@ -227,33 +187,52 @@ TEST(HighScoreFile, SomeoneElsesFileKeepsItsOwnerAndAWritableFileIsNeverRefused)
 
   const fs::path owned = dir / "Lemons.dat";
   writeAll(owned, fileOf({{"Ana", 50000}}) + tail);
-  ASSERT_EQ(::chown(owned.c_str(), kOther, kOther), 0);
+  ASSERT_EQ(::chown(owned.c_str(), kOtherUser, kOtherUser), 0);
   ASSERT_TRUE(SaveHighScores(defaults(), owned));
   struct stat st {};
   ASSERT_EQ(::stat(owned.c_str(), &st), 0);
-  EXPECT_EQ(st.st_uid, kOther);
-  EXPECT_EQ(st.st_gid, kOther);
+  EXPECT_EQ(st.st_uid, kOtherUser);
+  EXPECT_EQ(st.st_gid, kOtherUser);
   EXPECT_EQ(readAll(owned), highScoreRecords(defaults()) + tail);
 
-  for (const auto folderMode :
-       {fs::perms::all | fs::perms::sticky_bit,
-        fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec}) {
-    SCOPED_TRACE(static_cast<int>(folderMode));
+  constexpr auto kShared = fs::perms::all, kOwnersOnly = fs::perms::owner_all |
+                                                         fs::perms::group_exec |
+                                                         fs::perms::others_exec;
+  const struct {
+    const char* what;
+    fs::perms folder;
+    uid_t owner;
+    gid_t group;
+    bool replaced;  // by a new file, rather than written in place
+  } cases[] = {
+      {"sticky shared folder", kShared | fs::perms::sticky_bit, 0, 0, false},
+      {"someone else's folder", kOwnersOnly, 0, 0, false},
+      {"shared folder, someone else's file", kShared, 0, 0, false},
+      {"shared folder, the player's file in a group not theirs", kShared, kOtherUser, 0, false},
+      {"shared folder, the player's own file", kShared, kOtherUser, kOtherUser, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     const fs::path folder = dir / "shared";
     fs::remove_all(folder);
     fs::create_directory(folder);
-    fs::permissions(folder, folderMode);
+    fs::permissions(folder, c.folder);
     const fs::path file = folder / "Lemons.dat";
     writeAll(file, fileOf({{"Ana", 50000}}) + tail);
+    ASSERT_EQ(::chown(file.c_str(), c.owner, c.group), 0);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                               fs::perms::group_write | fs::perms::others_read |
                               fs::perms::others_write);
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    const ino_t before = st.st_ino;
     HighScoreTable t = defaults();
     t[0] = {entryName("Bia"), 20000000};
-    EXPECT_TRUE(savedAs(kOther, [&] { return SaveHighScores(t, file); }));
+    EXPECT_TRUE(savedAs(kOtherUser, [&] { return SaveHighScores(t, file); }));
     EXPECT_EQ(readAll(file), highScoreRecords(t) + tail);
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_uid, c.owner);
+    EXPECT_EQ(st.st_gid, c.group);
+    EXPECT_EQ(st.st_ino != before, c.replaced);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
   }
 }

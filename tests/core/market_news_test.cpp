@@ -14,10 +14,10 @@ class MarketNews : public Form1Test {
     s.DailyWage = Currency::whole(50);
     s.Employees = 3;
     s.SugarShortageDays = s.LemonShortageDays = s.WaterShortageDays = s.SnackShortageDays = 0;
-    form.TiPo[16].setCaption("5");
-    form.Label9.setCaption("");
-    form.Label5.setCaption("150,00");
-    form.Label6.forEach([](Label& label) { label.setCaption("-"); });
+    setDay("5");
+    setNotice("");
+    setPayroll("150,00");
+    setSupplierPriceTexts("-");
     session.Settings.Difficulty = 0;
   }
 };
@@ -60,9 +60,9 @@ TEST_F(MarketNews, EachRowChangesItsValueAndWritesItsNews) {
     SetUp();
     queueDraws({drawFor(c.v, 80)});
     if (c.spread) queueDraws({drawFor(c.amount - 2, c.spread)});
-    NoVidaDeS(form);
+    NoVidaDeS(stand);
     EXPECT_EQ(random.queuedCount(), 0u) << c.v;
-    EXPECT_EQ(form.Label9.caption(), c.news) << c.v;
+    EXPECT_EQ(noticeShown(), c.news) << c.v;
     if (*c.display) {
       auto* label = dynamic_cast<Label*>(form.find(c.display));
       EXPECT_EQ(label->caption(), c.shown) << c.v;
@@ -91,16 +91,16 @@ TEST_F(MarketNews, ValuesWithoutARowAndGuardedRowsDoNothingAndDrawNoMore) {
     s.WaterShortageDays = 4;
     s.SnackShortageDays = 2;
     queueDraws({drawFor(c.v, 80), 0.99});
-    NoVidaDeS(form);
+    NoVidaDeS(stand);
     EXPECT_EQ(random.queuedCount(), 1u) << c.why;
-    EXPECT_EQ(form.Label9.caption(), "") << c.why;
+    EXPECT_EQ(noticeShown(), "") << c.why;
     EXPECT_EQ(s.SugarPrice, Currency::cents(14));
     EXPECT_EQ(s.LemonPrice, Currency::cents(14));
     EXPECT_EQ(s.SugarShortageDays, 3);
     EXPECT_EQ(s.LemonShortageDays, 1);
     EXPECT_EQ(s.WaterShortageDays, 4);
     EXPECT_EQ(s.SnackShortageDays, 2);
-    EXPECT_EQ(form.Label6[1].caption(), "-");
+    EXPECT_EQ(supplierPriceShown(Supply::Sugar), "-");
     random = RandomSource::fromSeed(1);
   }
 }
@@ -108,28 +108,28 @@ TEST_F(MarketNews, ValuesWithoutARowAndGuardedRowsDoNothingAndDrawNoMore) {
 TEST_F(MarketNews, APriceFallIsGuardedOnThePriceBeforeIt) {
   form.State.SugarPrice = Currency::cents(15);
   queueDraws({drawFor(61, 80), drawFor(3, 4)});
-  NoVidaDeS(form);
+  NoVidaDeS(stand);
   EXPECT_EQ(form.State.SugarPrice, Currency::cents(10));
-  EXPECT_EQ(form.Label6[1].caption(), "0,10");
+  EXPECT_EQ(supplierPriceShown(Supply::Sugar), "0,10");
 
   form.State.LemonPrice = Currency::cents(15);
   queueDraws({drawFor(17, 80), drawFor(7, 8)});
-  NoVidaDeS(form);
+  NoVidaDeS(stand);
   EXPECT_EQ(form.State.LemonPrice, Currency::cents(6));
 }
 
 TEST_F(MarketNews, NoNewsAndNoDrawBeforeDayFive) {
   for (const char* day : {"0", "4", "4.9", "", "x9"}) {
-    form.TiPo[16].setCaption(day);
+    setDay(day);
     queueDraws({drawFor(47, 80)});
-    NoVidaDeS(form);
+    NoVidaDeS(stand);
     EXPECT_EQ(random.queuedCount(), 1u) << day;
     EXPECT_EQ(form.State.DailyWage, Currency::whole(50));
     random = RandomSource::fromSeed(1);
   }
-  form.TiPo[16].setCaption("120");
+  setDay("120");
   queueDraws({drawFor(47, 80)});
-  NoVidaDeS(form);
+  NoVidaDeS(stand);
   EXPECT_EQ(form.State.DailyWage, Currency::whole(55));
 }
 
@@ -145,10 +145,10 @@ TEST_F(MarketNews, DifficultyLowersTheDrawAndEveryValueBelowZeroIsTheWageRise) {
     session.Settings.Difficulty = c.difficulty;
     form.State.Employees = 0;
     queueDraws({drawFor(c.raw, 80)});
-    NoVidaDeS(form);
+    NoVidaDeS(stand);
     EXPECT_EQ(form.State.DailyWage, Currency::whole(c.wage ? 55 : 50))
         << int(c.difficulty) << " " << c.raw;
-    EXPECT_EQ(form.Label5.caption(), c.wage ? "0,00" : "150,00");
+    EXPECT_EQ(payrollShown(), c.wage ? "0,00" : "150,00");
     random = RandomSource::fromSeed(1);
   }
 }

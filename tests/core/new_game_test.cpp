@@ -31,7 +31,7 @@ TEST_F(NewGame, DrawsPricesAndForecastThenPlaysAnEmptyFirstDay) {
   for (const auto& c : cases) {
     SCOPED_TRACE(int{c.difficulty});
     session.Settings.Difficulty = c.difficulty;
-    form.TiPo[16].setCaption("0");
+    setDay("0");
     form.State.RainChance = 0;
     for (double d : {drawFor(c.sugar, 25), drawFor(c.water, 10), drawFor(c.lemon, 80),
                      drawFor(c.snack, 30), drawFor(c.temperature, 30)})
@@ -48,27 +48,27 @@ TEST_F(NewGame, DrawsPricesAndForecastThenPlaysAnEmptyFirstDay) {
     random.queue(drawFor(10, 40));
     random.queue(drawFor(33, 98));
     takeLines();
-    CaRReGa(form);
+    CaRReGa(stand);
     EXPECT_EQ(random.queuedCount(), 0u);
 
     const auto& s = form.State;
-    EXPECT_EQ(form.Label6[1].caption(), c.prices[0]);
-    EXPECT_EQ(form.Label6[2].caption(), c.prices[1]);
-    EXPECT_EQ(form.Label6[3].caption(), c.prices[2]);
-    EXPECT_EQ(form.Label6[4].caption(), c.prices[3]);
+    EXPECT_EQ(supplierPriceShown(Supply::Sugar), c.prices[0]);
+    EXPECT_EQ(supplierPriceShown(Supply::Lemon), c.prices[1]);
+    EXPECT_EQ(supplierPriceShown(Supply::Water), c.prices[2]);
+    EXPECT_EQ(supplierPriceShown(Supply::Snacks), c.prices[3]);
     EXPECT_EQ(s.SugarPrice, Currency::cents(70 + c.sugar));
     EXPECT_EQ(s.WaterPrice, Currency::cents(12 + c.water));
     EXPECT_EQ(s.LemonPrice, Currency::cents(80 + c.lemon));
     EXPECT_EQ(s.SnackPrice, Currency::cents(60 + c.snack));
-    EXPECT_EQ(form.Label8.caption(), c.cash);
+    EXPECT_EQ(cashShown(), c.cash);
     EXPECT_EQ(s.TemperatureForecast, c.forecast);
     EXPECT_EQ(s.RainChance, 33);
-    EXPECT_EQ(form.TiPo[16].caption(), "1");
-    EXPECT_EQ(form.caption(), "Vendoria by: Tavrenko");
-    EXPECT_TRUE(form.Command1.enabled());
-    EXPECT_EQ(form.Image5.picture(), "Image6(1)");
+    EXPECT_EQ(dayText(), "1");
+    EXPECT_EQ(titleShown(), "Vendoria by: Tavrenko");
+    EXPECT_TRUE(nextDayEnabled());
+    EXPECT_EQ(weatherShown(), "Image6(1)");
     EXPECT_EQ(takeLines(), std::vector<std::string>{"sound s01"});
-    EXPECT_EQ(form.PicOutPut.lines().size(), 8u);
+    EXPECT_EQ(reportLines().size(), 8u);
   }
 }
 
@@ -82,11 +82,11 @@ TEST_F(NewGame, ResetsTheStandButKeepsCupsMadeForTheEmptyDay) {
   s.DailyWage = Currency::whole(65);
   s.SugarShortageDays = s.LemonShortageDays = s.WaterShortageDays = s.SnackShortageDays = 4;
   s.CupsMade = 20;
-  form.Image1[4].setPicture("Image2(3)");
-  form.Label5.setCaption("195,00");
-  form.Text2.setText("2,00");
-  form.Label1[2].setCaption("2,0");
-  CaRReGa(form);
+  setStaffPicture("Image2(3)");
+  setPayroll("195,00");
+  typeSnackPrice("2,00");
+  setStockTexts("2,0");
+  CaRReGa(stand);
   EXPECT_EQ(s.SugarStock, 0.0f);
   EXPECT_EQ(s.LemonStock, 0.0f);
   EXPECT_EQ(s.WaterStock, 0.0f);
@@ -95,13 +95,13 @@ TEST_F(NewGame, ResetsTheStandButKeepsCupsMadeForTheEmptyDay) {
   EXPECT_EQ(s.DailyWage, Currency::whole(50));
   EXPECT_EQ(s.SugarShortageDays + s.LemonShortageDays + s.WaterShortageDays, 0);
   EXPECT_EQ(s.SnackShortageDays, 0);
-  EXPECT_EQ(form.Image1[4].picture(), "Image2(0)");
-  EXPECT_EQ(form.Label5.caption(), "0,00");
-  EXPECT_EQ(form.Text1.text(), "0,50");
-  EXPECT_EQ(form.Text2.text(), "1,20");
-  EXPECT_EQ(form.Label1[2].caption(), "0");
+  EXPECT_EQ(staffShown(), "Image2(0)");
+  EXPECT_EQ(payrollShown(), "0,00");
+  EXPECT_EQ(cupPriceText(), "0,50");
+  EXPECT_EQ(snackPriceText(), "1,20");
+  EXPECT_EQ(stockShown(Supply::Lemon), "0");
   // The cups made before were offered on the empty day, then thrown away.
-  EXPECT_EQ(form.PicOutPut.lines()[0], " Copos feitos:  20 ");
+  EXPECT_EQ(reportLines()[0], " Copos feitos:  20 ");
   EXPECT_EQ(s.CupsMade, 0);
 }
 

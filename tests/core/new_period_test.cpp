@@ -9,19 +9,18 @@ namespace {
 using NewPeriod = Form1Test;
 
 TEST_F(NewPeriod, PlacarShowsTheTableAndNothingElse) {
-  form.Command4.click();
+  clickScoreButton();
   const auto lines = takeLines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "dialog Form2");
   EXPECT_EQ(lines.back(), "closed Form2");
-  EXPECT_EQ(form.Command4.caption(), "Placar");
-  EXPECT_TRUE(form.Timer1.enabled());
+  EXPECT_EQ(scoreButtonText(), "Placar");
+  EXPECT_TRUE(daysRunning());
 }
 
 TEST_F(NewPeriod, NovoStopsTheTimerForTheSetupThenStartsAFreshGame) {
-  form.Command4.setCaption("Novo");
-  form.Command1.setEnabled(false);
-  form.TiPo[16].setCaption("60");
+  showPeriodOver(stand);
+  setDay("60");
   form.setTop(600);
   session.HighScores[0] = {"Marcador", 777};
   session.Settings.Difficulty = DifficultyLevel::Sandbox;
@@ -31,7 +30,7 @@ TEST_F(NewPeriod, NovoStopsTheTimerForTheSetupThenStartsAFreshGame) {
   bool timerRanDuringSetup = true;
   bool designed = false;
   platform.modalDriver = [&](Dialog& setup) {
-    timerRanDuringSetup = form.Timer1.enabled();
+    timerRanDuringSetup = daysRunning();
     const auto option = [&](const char* name) {
       return dynamic_cast<OptionButton*>(setup.find(name));
     };
@@ -41,7 +40,7 @@ TEST_F(NewPeriod, NovoStopsTheTimerForTheSetupThenStartsAFreshGame) {
     option("Option5")->click();
     setup.find("Command1")->click();
   };
-  form.Command4.click();
+  clickScoreButton();
 
   const auto lines = takeLines();
   ASSERT_GE(lines.size(), 3u);
@@ -52,10 +51,10 @@ TEST_F(NewPeriod, NovoStopsTheTimerForTheSetupThenStartsAFreshGame) {
   EXPECT_TRUE(designed);
   EXPECT_EQ(session.Settings.PeriodDays, 120);
   EXPECT_EQ(session.Settings.Difficulty, DifficultyLevel::Hard);
-  EXPECT_EQ(form.TiPo[16].caption(), "1");  // back to 0, then the new game's first empty day
-  EXPECT_TRUE(form.Command1.enabled());
-  EXPECT_EQ(form.Command4.caption(), "Placar");
-  EXPECT_TRUE(form.Timer1.enabled());
+  EXPECT_EQ(dayText(), "1");  // back to 0, then the new game's first empty day
+  EXPECT_TRUE(nextDayEnabled());
+  EXPECT_EQ(scoreButtonText(), "Placar");
+  EXPECT_TRUE(daysRunning());
   EXPECT_EQ(form.top(), 600);
   EXPECT_EQ(session.HighScores[0].Name, "Marcador");
 }

@@ -22,12 +22,12 @@ class Prices : public Form1Test {
   // The player replaces the whole text, as a paste or typing would.
   Lines type(const std::string& text) {
     takeLines();
-    form.Text1.setText(text);
+    typeCupPrice(text);
     return takeLines();
   }
   void offer(Currency price) {
     form.State.EventCupPrice = price;
-    form.Check1.setVisible(true);
+    setEventShown(true);
   }
 };
 
@@ -60,38 +60,38 @@ TEST_F(Prices, TheCupPriceCheckKeepsThePriceBetweenFiveCentsAndFive) {
       {"1e400", "0,50", kBeep},
   };
   for (const auto& c : cases) {
-    form.Text1.setText("0,50");
+    typeCupPrice("0,50");
     EXPECT_EQ(type(c.typed), c.lines) << c.typed;
-    EXPECT_EQ(form.Text1.text(), c.stays) << c.typed;
+    EXPECT_EQ(cupPriceText(), c.stays) << c.typed;
   }
 }
 
 TEST_F(Prices, AnAcceptedOfferLocksThePriceUntilTheBoxIsCleared) {
   offer(Currency::fromTicks(1510));  // 0,151: more decimals than the box shows
-  form.Check1.click();
-  EXPECT_EQ(form.Text1.text(), "0,15");
+  clickEventBox();
+  EXPECT_EQ(cupPriceText(), "0,15");
   EXPECT_TRUE(takeLines().empty());
   for (const char* typed : {"2", "abc", "", "9", "0", "99999999999999999999"}) {
     EXPECT_EQ(type(typed), kNothing) << typed;
-    EXPECT_EQ(form.Text1.text(), "0,15") << typed;
+    EXPECT_EQ(cupPriceText(), "0,15") << typed;
   }
-  form.Check1.click();
-  EXPECT_EQ(form.Text1.text(), "0,15");
+  clickEventBox();
+  EXPECT_EQ(cupPriceText(), "0,15");
   EXPECT_EQ(type("2"), kWarning);
-  EXPECT_EQ(form.Text1.text(), "2");
+  EXPECT_EQ(cupPriceText(), "2");
 
   // A hidden box, even still checked after a contract day, locks nothing.
-  form.Check1.click();
-  form.Check1.setVisible(false);
+  clickEventBox();
+  setEventShown(false);
   EXPECT_EQ(type("3"), kWarning);
-  EXPECT_EQ(form.Text1.text(), "3");
+  EXPECT_EQ(cupPriceText(), "3");
 }
 
 TEST_F(Prices, ALockedPriceWithTwoDecimalsGoesThroughTheRestOfTheCheck) {
   offer(Currency::whole(2));
-  form.Check1.click();
+  clickEventBox();
   EXPECT_EQ(takeLines(), kWarning);
-  EXPECT_EQ(form.Text1.text(), "2,00");
+  EXPECT_EQ(cupPriceText(), "2,00");
 }
 
 // An offer outside the limits, once accepted, would have the lock and the limits rewrite each
@@ -107,19 +107,19 @@ TEST_F(Prices, ALockedPriceOutsideTheLimitsStandsAndTheCheckEnds) {
       {Currency::whole(1'000'000), "1.000.000,00"},
   };
   for (const auto& c : cases) {
-    form.Check1.setChecked(false);
-    form.Text1.setText("0,50");
+    setEventTicked(false);
+    typeCupPrice("0,50");
     offer(c.price);
-    form.Check1.click();
-    EXPECT_EQ(form.Text1.text(), c.shown);
+    clickEventBox();
+    EXPECT_EQ(cupPriceText(), c.shown);
     EXPECT_TRUE(takeLines().empty());
     for (const char* typed : {"1", "", "x", "6", "0,01", "-99999999999999999999"}) {
       EXPECT_EQ(type(typed), kNothing) << c.shown << " / " << typed;
-      EXPECT_EQ(form.Text1.text(), c.shown) << typed;
+      EXPECT_EQ(cupPriceText(), c.shown) << typed;
     }
-    form.Check1.click();  // freed: the limits apply again
+    clickEventBox();  // freed: the limits apply again
     EXPECT_EQ(type("7"), kBeep);
-    EXPECT_EQ(form.Text1.text(), "0,50");
+    EXPECT_EQ(cupPriceText(), "0,50");
   }
 }
 
@@ -131,13 +131,13 @@ TEST_F(Prices, AnyTextLeavesAReadablePrice) {
                          "0,0000499", "4,99999"};
   for (const Currency locked :
        {Currency(), Currency::cents(550), Currency::cents(4), Currency::fromTicks(1510)}) {
-    form.Check1.setChecked(false);
+    setEventTicked(false);
     offer(locked);
-    if (locked != Currency()) form.Check1.click();
+    if (locked != Currency()) clickEventBox();
     for (const char* text : texts) {
       type(text);
-      const ParsedAmount price = parseAmount(form.Text1.text(), form.locale);
-      ASSERT_TRUE(price.ok()) << text << " -> " << form.Text1.text();
+      const ParsedAmount price = parseAmount(cupPriceText(), form.locale);
+      ASSERT_TRUE(price.ok()) << text << " -> " << cupPriceText();
       if (locked == Currency()) {
         EXPECT_GE(price.value, Currency::cents(5)) << text;
         EXPECT_LE(price.value, Currency::whole(5)) << text;
@@ -148,11 +148,11 @@ TEST_F(Prices, AnyTextLeavesAReadablePrice) {
 
 TEST_F(Prices, AnOfferComesOnOneDrawInThirtyTwoWithItsPriceAndText) {
   queueDraws({0.0, 2.0 / 32});
-  EvenToPrivaDo(form);
-  EvenToPrivaDo(form);
+  EvenToPrivaDo(stand);
+  EvenToPrivaDo(stand);
   EXPECT_EQ(random.queuedCount(), 0u);
   EXPECT_TRUE(takeLines().empty());
-  EXPECT_FALSE(form.Check1.visible());
+  EXPECT_FALSE(eventOffered());
   EXPECT_EQ(form.State.EventCupPrice, Currency());
 
   struct Case {
@@ -169,12 +169,12 @@ TEST_F(Prices, AnOfferComesOnOneDrawInThirtyTwoWithItsPriceAndText) {
   };
   for (const auto& c : cases) {
     form.State.WaterShortageDays = c.waterShortage;
-    form.Check1.setVisible(false);
-    form.Check1.setChecked(true);  // left checked by an earlier contract
-    form.Text1.setText("0,50");
+    setEventShown(false);
+    setEventTicked(true);  // left checked by an earlier contract
+    typeCupPrice("0,50");
     takeLines();
     queueDraws({1.5 / 32, c.r2});
-    EvenToPrivaDo(form);
+    EvenToPrivaDo(stand);
     EXPECT_EQ(form.State.EventCupPrice, c.price);
     const std::string text =
         std::string(
@@ -184,9 +184,9 @@ TEST_F(Prices, AnOfferComesOnOneDrawInThirtyTwoWithItsPriceAndText) {
         " por copo e comprará toda a limonada que você puder produzir.\\nSe estiver interessado "
         "marque a opção \\\"Evento privado\\\" para o contrato.";
     EXPECT_EQ(takeLines(), (Lines{"message 64 \"" + text + "\"", "answer 1"}));
-    EXPECT_TRUE(form.Check1.visible());
-    EXPECT_FALSE(form.Check1.checked());
-    EXPECT_EQ(form.Text1.text(), "0,50");
+    EXPECT_TRUE(eventOffered());
+    EXPECT_FALSE(eventTicked());
+    EXPECT_EQ(cupPriceText(), "0,50");
   }
 }
 

@@ -25,14 +25,14 @@ class Production : public Form1Test {
 
 TEST_F(Production, TheSmallestStockMakesOneBatchAndTheNextClickIsRefused) {
   stock(0.25f, 0.8f, 1);
-  form.Command9.click();
+  clickProduce();
   EXPECT_TRUE(takeLines().empty());
   EXPECT_EQ(form.State.CupsMade, 10);
-  EXPECT_EQ(form.Label1[1].caption(), "0,0");
-  EXPECT_EQ(form.Label1[2].caption(), "0,0");
-  EXPECT_EQ(form.Label1[3].caption(), "0");
-  EXPECT_EQ(form.Label3.caption(), "10");
-  form.Command9.click();
+  EXPECT_EQ(stockShown(Supply::Sugar), "0,0");
+  EXPECT_EQ(stockShown(Supply::Lemon), "0,0");
+  EXPECT_EQ(stockShown(Supply::Water), "0");
+  EXPECT_EQ(cupsText(), "10");
+  clickProduce();
   EXPECT_EQ(takeLines(), (Lines{box("Você não tem açúcar para produzir mais."), "answer 1"}));
   EXPECT_EQ(form.State.CupsMade, 10);
 }
@@ -72,13 +72,13 @@ TEST_F(Production, ChecksRunSugarWaterLemonsCapacityAndTheFirstFailureSpeaks) {
       stock(c.sugar, c.lemons, c.water);
       form.State.CupsMade = c.cups;
       form.State.Employees = c.employees;
-      form.Label2.setCaption("before");
+      setMaxProduction("before");
       bool tickWentOn = true;
       if (held) {
         form.State.HoldProduce = kHeld;
-        tickWentOn = heldProduction(form);
+        tickWentOn = heldProduction(stand);
       } else {
-        produceBatch(form);
+        produceBatch(stand);
       }
       const char* text = held ? c.held : c.byClick;
       SCOPED_TRACE(::testing::Message()
@@ -103,42 +103,42 @@ TEST_F(Production, ChecksRunSugarWaterLemonsCapacityAndTheFirstFailureSpeaks) {
 TEST_F(Production, DifferencesAreTakenInDoubleAndStoredAsFloats) {
   // In single precision alone 1 - 0.8 would leave 0.19999999 kg.
   stock(1, 1, 1);
-  form.Command9.click();
+  clickProduce();
   EXPECT_EQ(form.State.LemonStock, 0.2f);
   // 8 kg of lemons give nine batches, not ten: the ninth leaves just under 0.8 kg.
   stock(100, 8, 100);
   int batches = 0;
   while (takeLines().empty() && batches < 20) {
-    form.Command9.click();
+    clickProduce();
     ++batches;
   }
   EXPECT_EQ(batches - 1, 9);
-  EXPECT_EQ(form.Label1[2].caption(), "0,8");
+  EXPECT_EQ(stockShown(Supply::Lemon), "0,8");
 }
 
 TEST_F(Production, HeldProductionShowsTwoDecimalsAndAClickShowsItsOwnForm) {
   stock(2, 2, 3);
   form.State.HoldProduce = kHeld;
   form.tick();
-  EXPECT_EQ(form.Label1[1].caption(), "1,75");
-  EXPECT_EQ(form.Label1[2].caption(), "1,20");
-  EXPECT_EQ(form.Label1[3].caption(), "2");
-  EXPECT_EQ(form.Label3.caption(), "10");
-  EXPECT_EQ(form.Label2.caption(), "10");  // the figure follows the batch in the same tick
+  EXPECT_EQ(stockShown(Supply::Sugar), "1,75");
+  EXPECT_EQ(stockShown(Supply::Lemon), "1,20");
+  EXPECT_EQ(stockShown(Supply::Water), "2");
+  EXPECT_EQ(cupsText(), "10");
+  EXPECT_EQ(maxProductionText(), "10");  // the figure follows the batch in the same tick
   form.tick();
-  EXPECT_EQ(form.Label1[1].caption(), "1,50");
-  EXPECT_EQ(form.Label1[2].caption(), "0,40");
-  form.Label2.setCaption("stale");
+  EXPECT_EQ(stockShown(Supply::Sugar), "1,50");
+  EXPECT_EQ(stockShown(Supply::Lemon), "0,40");
+  setMaxProduction("stale");
   form.tick();
   EXPECT_EQ(takeLines(), (Lines{box("Não há limão para produzir mais."), "answer 1"}));
   EXPECT_EQ(form.State.HoldProduce, 0);
-  EXPECT_EQ(form.Label2.caption(), "stale");
+  EXPECT_EQ(maxProductionText(), "stale");
   EXPECT_EQ(form.State.CupsMade, 20);
 
   stock(2, 2, 3);
-  form.Command9.click();
-  EXPECT_EQ(form.Label1[1].caption(), "1,75");
-  EXPECT_EQ(form.Label1[2].caption(), "1,2");
+  clickProduce();
+  EXPECT_EQ(stockShown(Supply::Sugar), "1,75");
+  EXPECT_EQ(stockShown(Supply::Lemon), "1,2");
 }
 
 TEST_F(Production, TheMaximumFigureIsTheScarcestStockCappedAndInTens) {
@@ -161,25 +161,25 @@ TEST_F(Production, TheMaximumFigureIsTheScarcestStockCappedAndInTens) {
     form.State.Employees = c.employees;
     form.State.CupsMade = 2990;  // cups already made do not count
     form.tick();
-    EXPECT_EQ(form.Label2.caption(), c.figure) << c.sugar << " " << c.lemons << " " << c.water;
+    EXPECT_EQ(maxProductionText(), c.figure) << c.sugar << " " << c.lemons << " " << c.water;
   }
 }
 
 TEST_F(Production, AClickOnTheCupsMakesUpToTheFigureWithoutFurtherTests) {
   form.State.CupsMade = 100;
-  form.Label3.setCaption("100");
+  setCups("100");
   stock(12.5f, 40, 50);  // 500 cups more
   form.tick();
-  EXPECT_EQ(form.Label2.caption(), "500");
-  form.Label3.click();
+  EXPECT_EQ(maxProductionText(), "500");
+  clickCups();
   EXPECT_EQ(form.State.CupsMade, 500);
-  EXPECT_EQ(form.Label3.caption(), "500");
-  EXPECT_EQ(form.Label1[1].caption(), "2,5");  // 40 batches used
-  EXPECT_EQ(form.Label1[2].caption(), "8,0");
-  EXPECT_EQ(form.Label1[3].caption(), "10");
+  EXPECT_EQ(cupsText(), "500");
+  EXPECT_EQ(stockShown(Supply::Sugar), "2,5");  // 40 batches used
+  EXPECT_EQ(stockShown(Supply::Lemon), "8,0");
+  EXPECT_EQ(stockShown(Supply::Water), "10");
   form.tick();
-  EXPECT_EQ(form.Label2.caption(), "100");
-  form.Label3.click();
+  EXPECT_EQ(maxProductionText(), "100");
+  clickCups();
   EXPECT_EQ(form.State.CupsMade, 500);
   EXPECT_TRUE(takeLines().empty());
 }
@@ -187,13 +187,13 @@ TEST_F(Production, AClickOnTheCupsMakesUpToTheFigureWithoutFurtherTests) {
 TEST_F(Production, AFigureLeftOverFromThePreviousDayNeverDrivesAStockBelowZero) {
   stock(12.5f, 40, 50);  // 500 cups
   form.tick();
-  form.Label3.click();
+  clickCups();
   ASSERT_EQ(form.State.CupsMade, 500);
   // The day sells or throws away the cups; no tick has refreshed the figure yet.
   form.State.CupsMade = 0;
-  form.Label3.setCaption("0");
+  setCups("0");
   stock(2.5f, 4, 5);  // what is left: 50 cups
-  form.Label3.click();
+  clickCups();
   EXPECT_EQ(form.State.CupsMade, 50);
   EXPECT_GE(form.State.SugarStock, 0.0f);
   EXPECT_GE(form.State.LemonStock, 0.0f);
@@ -202,17 +202,17 @@ TEST_F(Production, AFigureLeftOverFromThePreviousDayNeverDrivesAStockBelowZero) 
 
 TEST_F(Production, AClickOnTheCupsBeforeAnyTickDoesNothing) {
   stock(100, 100, 100);
-  form.Label3.click();  // "Max. prod. 0" reads 0
+  clickCups();  // "Max. prod. 0" reads 0
   EXPECT_EQ(form.State.CupsMade, 0);
   EXPECT_EQ(form.State.SugarStock, 100.0f);
-  EXPECT_EQ(form.Label1[1].caption(), "0");
+  EXPECT_EQ(stockShown(Supply::Sugar), "0");
 }
 
 TEST_F(Production, AHeldPurchaseAndHeldProductionShareATickPurchaseFirst) {
   form.State.Cash = Currency::whole(10);
   form.State.WaterPrice = Currency::cents(15);
   stock(1, 1, 0);
-  form.Fig3.mouseDown(MouseButton::Left);
+  pressPicture(Supply::Water, MouseButton::Left);
   form.keyDown(107);
   form.tick();
   EXPECT_TRUE(takeLines().empty());

@@ -11,6 +11,7 @@
 #include "core/model/number_text.h"
 #include "core/platform/scripted_platform.h"
 #include "core/temp_dir.h"
+#include "core/windows/form1_displays.h"
 
 namespace vendoria {
 namespace {
@@ -51,7 +52,7 @@ std::string randomText(std::mt19937& gen) {
 
 void expectStandInBounds(Form1& form) {
   const StandState& s = form.State;
-  ASSERT_TRUE(parseAmount(form.Text1.text(), form.locale).ok()) << form.Text1.text();
+  ASSERT_TRUE(cupPriceShown(form.stand).ok()) << form.Text1.text();
   ASSERT_GE(s.SugarStock, 0.0f);
   ASSERT_GE(s.LemonStock, 0.0f);
   ASSERT_GE(s.WaterStock, 0.0f);

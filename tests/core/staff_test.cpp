@@ -24,10 +24,10 @@ class Staff : public Form1Test {
     form.State.Employees = employees;
     form.State.Cash = cash;
     form.State.DailyWage = Currency::whole(50);
-    form.TiPo[16].setCaption(day);
-    form.Image1[4].setPicture("before");
-    form.Label5.setCaption("before");
-    form.Label8.setCaption("before");
+    setDay(day);
+    setStaffPicture("before");
+    setPayroll("before");
+    setCash("before");
     takeLines();
   }
 };
@@ -55,55 +55,55 @@ TEST_F(Staff, HiringTestsDayThenMoneyThenHeadcountThenAsks) {
   for (const auto& c : cases) {
     set(c.employees, c.cash, c.day);
     if (c.answer) platform.queueAnswer(c.answer);
-    form.Image1[4].click();
+    clickStaff();
     SCOPED_TRACE(::testing::Message()
                  << "day " << c.day << ", " << int(c.employees) << " employees");
     EXPECT_EQ(takeLines(), c.lines);
     if (c.hired) {
       EXPECT_EQ(form.State.Employees, c.employees + 1);
       EXPECT_EQ(form.State.Cash, c.cash - Currency::whole(150));
-      EXPECT_EQ(form.Image1[4].picture(), "Image2(" + std::to_string(c.employees + 1) + ")");
-      EXPECT_EQ(form.Label5.caption(), c.employees == 0 ? "50,00" : "250,00");
-      EXPECT_EQ(form.Label8.caption(), c.employees == 0 ? "0,00" : "750,00");
+      EXPECT_EQ(staffShown(), "Image2(" + std::to_string(c.employees + 1) + ")");
+      EXPECT_EQ(payrollShown(), c.employees == 0 ? "50,00" : "250,00");
+      EXPECT_EQ(cashShown(), c.employees == 0 ? "0,00" : "750,00");
     } else {
       EXPECT_EQ(form.State.Employees, c.employees);
       EXPECT_EQ(form.State.Cash, c.cash);
-      EXPECT_EQ(form.Image1[4].picture(), "before");
-      EXPECT_EQ(form.Label5.caption(), "before");
-      EXPECT_EQ(form.Label8.caption(), "before");
+      EXPECT_EQ(staffShown(), "before");
+      EXPECT_EQ(payrollShown(), "before");
+      EXPECT_EQ(cashShown(), "before");
     }
   }
 }
 
 TEST_F(Staff, FiringAsksAndMayLeaveCashBelowZero) {
   set(0, Currency::whole(100), "1");
-  form.Label5.click();
+  clickPayroll();
   EXPECT_EQ(takeLines(),
             (Lines{"message 48 \"Você não tem empregados para demitir!\"", "answer 1"}));
 
   set(1, Currency::whole(100), "1");
   platform.queueAnswer(7);
-  form.Label5.click();
+  clickPayroll();
   EXPECT_EQ(takeLines(), (Lines{kFireAsk, "answer 7"}));
   EXPECT_EQ(form.State.Employees, 1);
-  EXPECT_EQ(form.Label5.caption(), "before");
+  EXPECT_EQ(payrollShown(), "before");
 
   platform.queueAnswer(6);
-  form.Label5.click();
+  clickPayroll();
   EXPECT_EQ(takeLines(), (Lines{kFireAsk, "answer 6"}));
   EXPECT_EQ(form.State.Employees, 0);
   EXPECT_EQ(form.State.Cash, Currency::whole(-200));
-  EXPECT_EQ(form.Label5.caption(), "0,00");
-  EXPECT_EQ(form.Label8.caption(), "-200,00");
-  EXPECT_EQ(form.Image1[4].picture(), "Image2(0)");
+  EXPECT_EQ(payrollShown(), "0,00");
+  EXPECT_EQ(cashShown(), "-200,00");
+  EXPECT_EQ(staffShown(), "Image2(0)");
 
   // Firing does not look at the day or the period.
   set(3, Currency::whole(-50), "121");
   platform.queueAnswer(6);
-  form.Label5.click();
+  clickPayroll();
   EXPECT_EQ(form.State.Employees, 2);
-  EXPECT_EQ(form.Label5.caption(), "100,00");
-  EXPECT_EQ(form.Image1[4].picture(), "Image2(2)");
+  EXPECT_EQ(payrollShown(), "100,00");
+  EXPECT_EQ(staffShown(), "Image2(2)");
 }
 
 TEST_F(Staff, EveryoneResignsWhenCashFallsBelowAHundredEach) {
@@ -119,14 +119,14 @@ TEST_F(Staff, EveryoneResignsWhenCashFallsBelowAHundredEach) {
   };
   for (const auto& c : cases) {
     set(c.employees, c.cash, "10");
-    DemiSSaoVolunTaria(form);
+    DemiSSaoVolunTaria(stand);
     SCOPED_TRACE(::testing::Message() << int(c.employees) << " employees");
     EXPECT_EQ(form.State.Cash, c.cash);
-    EXPECT_EQ(form.Label8.caption(), "before");
+    EXPECT_EQ(cashShown(), "before");
     if (c.resign == 0) {
       EXPECT_TRUE(takeLines().empty());
       EXPECT_EQ(form.State.Employees, c.employees);
-      EXPECT_EQ(form.Label5.caption(), "before");
+      EXPECT_EQ(payrollShown(), "before");
       continue;
     }
     EXPECT_EQ(takeLines(), (Lines{"message 48 \"Desculpe, mas " + std::to_string(c.resign) +
@@ -134,8 +134,8 @@ TEST_F(Staff, EveryoneResignsWhenCashFallsBelowAHundredEach) {
                                       "bom, por reduzir despesas.\"",
                                   "answer 1"}));
     EXPECT_EQ(form.State.Employees, 0);
-    EXPECT_EQ(form.Image1[4].picture(), "Image2(0)");
-    EXPECT_EQ(form.Label5.caption(), "0,00");
+    EXPECT_EQ(staffShown(), "Image2(0)");
+    EXPECT_EQ(payrollShown(), "0,00");
   }
 }
 

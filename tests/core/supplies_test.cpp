@@ -14,60 +14,8 @@ class Supplies : public Form1Test {
     setUsualPrices();
     form.State.Cash = Currency::whole(200);
   }
-  Button& button(Supply supply) {
-    switch (supply) {
-      case Supply::Sugar:
-        return form.Command5;
-      case Supply::Lemon:
-        return form.Command6;
-      case Supply::Water:
-        return form.Command7;
-      case Supply::Snacks:
-        break;
-    }
-    return form.Command8;
-  }
-  Image& picture(Supply supply) {
-    switch (supply) {
-      case Supply::Sugar:
-        return form.Fig1;
-      case Supply::Lemon:
-        return form.Fig2;
-      case Supply::Water:
-        return form.Fig3;
-      case Supply::Snacks:
-        break;
-    }
-    return form.Fig4;
-  }
-  std::uint8_t& shortage(Supply supply) {
-    auto& s = form.State;
-    switch (supply) {
-      case Supply::Sugar:
-        return s.SugarShortageDays;
-      case Supply::Lemon:
-        return s.LemonShortageDays;
-      case Supply::Water:
-        return s.WaterShortageDays;
-      case Supply::Snacks:
-        break;
-    }
-    return s.SnackShortageDays;
-  }
-  std::int16_t& hold(Supply supply) {
-    auto& s = form.State;
-    switch (supply) {
-      case Supply::Sugar:
-        return s.HoldBuySugar;
-      case Supply::Lemon:
-        return s.HoldBuyLemon;
-      case Supply::Water:
-        return s.HoldBuyWater;
-      case Supply::Snacks:
-        break;
-    }
-    return s.HoldBuySnacks;
-  }
+  std::uint8_t& shortage(Supply supply) { return shortageDaysOf(form.State, supply); }
+  std::int16_t& hold(Supply supply) { return holdOf(form.State, supply); }
 };
 
 TEST_F(Supplies, AButtonBuysOnePortionAndShowsItInTheLinesOwnForm) {
@@ -86,33 +34,33 @@ TEST_F(Supplies, AButtonBuysOnePortionAndShowsItInTheLinesOwnForm) {
     auto& s = form.State;
     s.SugarStock = s.LemonStock = s.WaterStock = c.stockBefore;
     s.SnackStock = static_cast<std::int32_t>(c.stockBefore);
-    button(c.supply).click();
-    EXPECT_EQ(form.Label1[static_cast<int>(c.supply)].caption(), c.display);
-    EXPECT_EQ(form.Label8.caption(), c.cash);
+    clickBuy(c.supply);
+    EXPECT_EQ(stockShown(c.supply), c.display);
+    EXPECT_EQ(cashShown(), c.cash);
     EXPECT_TRUE(takeLines().empty());
   }
 }
 
 TEST_F(Supplies, CashEqualToTheCostIsEnoughAndCashBelowItOnlyBeeps) {
   form.State.Cash = form.State.SugarPrice;
-  form.Command5.click();
+  clickBuy(Supply::Sugar);
   EXPECT_EQ(form.State.SugarStock, 1.0f);
   EXPECT_EQ(form.State.Cash, Currency());
-  EXPECT_EQ(form.Label8.caption(), "0,00");
+  EXPECT_EQ(cashShown(), "0,00");
 
   // Enough for one snack, not for the hundred a click buys.
-  form.Label9.setCaption("notícia");
+  setNotice("notícia");
   form.State.Cash = Currency::cents(6999);
-  form.Command8.click();
+  clickBuy(Supply::Snacks);
   EXPECT_EQ(takeLines(), Lines{"beep"});
   EXPECT_EQ(form.State.SnackStock, 0);
   EXPECT_EQ(form.State.Cash, Currency::cents(6999));
-  EXPECT_EQ(form.Label1[4].caption(), "0");
-  EXPECT_EQ(form.Label9.caption(), "notícia");  // a cash refusal leaves the strip alone
+  EXPECT_EQ(stockShown(Supply::Snacks), "0");
+  EXPECT_EQ(noticeShown(), "notícia");  // a cash refusal leaves the strip alone
 
   // After a bankrupt day nothing can be bought, however cheap.
   form.State.Cash = Currency::cents(-1);
-  for (Supply supply : {Supply::Sugar, Supply::Lemon, Supply::Water}) button(supply).click();
+  for (Supply supply : {Supply::Sugar, Supply::Lemon, Supply::Water}) clickBuy(supply);
   EXPECT_EQ(takeLines(), (Lines{"beep", "beep", "beep"}));
   EXPECT_EQ(form.State.Cash, Currency::cents(-1));
 }
@@ -136,11 +84,11 @@ TEST_F(Supplies, AShortageIsNamedByTheButtonAndThePictureInTheirOwnWords) {
   for (const auto& c : cases) {
     SetUp();
     shortage(c.supply) = c.days;
-    button(c.supply).click();
-    EXPECT_EQ(form.Label9.caption(), c.byButton);
+    clickBuy(c.supply);
+    EXPECT_EQ(noticeShown(), c.byButton);
     EXPECT_EQ(takeLines(), Lines{"beep"});
-    picture(c.supply).mouseDown(MouseButton::Left);
-    EXPECT_EQ(form.Label9.caption(), c.byPicture);
+    pressPicture(c.supply);
+    EXPECT_EQ(noticeShown(), c.byPicture);
     EXPECT_EQ(takeLines(), Lines{"beep"});
     EXPECT_EQ(hold(c.supply), 0);  // no hold, so no tick beeps later
     form.tick();
@@ -170,59 +118,59 @@ TEST_F(Supplies, BulkLotsAreBoughtOrRefusedWithoutASign) {
   };
   for (const auto& c : cases) {
     SetUp();
-    form.Label1.forEach([](Label& label) { label.setCaption("0"); });
+    setStockTexts("0");
     form.State.Cash = c.cash;
     form.State.LemonShortageDays = c.shortageDays;
-    form.Label9.setCaption("");
-    buyBulkLot(form, c.index);
+    setNotice("");
+    buyBulkLot(stand, c.index);
     if (c.index >= 1 && c.index <= 4) {
-      EXPECT_EQ(form.Label1[c.index].caption(), c.display) << c.index;
+      EXPECT_EQ(stockShown(static_cast<Supply>(c.index)), c.display) << c.index;
     }
     EXPECT_EQ(form.State.Cash, c.cashAfter) << c.index;
     EXPECT_EQ(form.State.SnackStock, 0);
-    EXPECT_EQ(form.Label9.caption(), "");
+    EXPECT_EQ(noticeShown(), "");
     EXPECT_TRUE(takeLines().empty()) << c.index;
   }
 }
 
 TEST_F(Supplies, TheSugarFigureFollowsThePathThatLastChangedIt) {
-  form.Label1[1].click();
-  EXPECT_EQ(form.Label1[1].caption(), "100,");
-  form.Command5.click();
-  EXPECT_EQ(form.Label1[1].caption(), "101,0");
-  form.Label1[1].click();
-  EXPECT_EQ(form.Label1[1].caption(), "201,");
-  EXPECT_EQ(form.Label8.caption(), "39,20");
+  clickStock(1);
+  EXPECT_EQ(stockShown(Supply::Sugar), "100,");
+  clickBuy(Supply::Sugar);
+  EXPECT_EQ(stockShown(Supply::Sugar), "101,0");
+  clickStock(1);
+  EXPECT_EQ(stockShown(Supply::Sugar), "201,");
+  EXPECT_EQ(cashShown(), "39,20");
 }
 
 TEST_F(Supplies, AHeldPictureBuysOncePerTickUntilTheMoneyRunsOut) {
   form.State.Cash = Currency::cents(45);  // three litres of water
-  form.Fig3.mouseDown(MouseButton::Right);
+  pressPicture(Supply::Water, MouseButton::Right);
   EXPECT_EQ(form.State.HoldBuyWater, kHeld);
-  EXPECT_EQ(form.Label1[3].caption(), "0");  // nothing at the press itself
+  EXPECT_EQ(stockShown(Supply::Water), "0");  // nothing at the press itself
   for (const char* litres : {"1", "2", "3"}) {
     form.tick();
-    EXPECT_EQ(form.Label1[3].caption(), litres);
-    EXPECT_EQ(form.Label2.caption(), "0");  // stock for 10 cups of water, none of sugar
+    EXPECT_EQ(stockShown(Supply::Water), litres);
+    EXPECT_EQ(maxProductionText(), "0");  // stock for 10 cups of water, none of sugar
   }
-  EXPECT_EQ(form.Label8.caption(), "0,00");
-  form.Label2.setCaption("stale");
+  EXPECT_EQ(cashShown(), "0,00");
+  setMaxProduction("stale");
   form.tick();
   EXPECT_EQ(takeLines(), Lines{"beep"});
   EXPECT_EQ(form.State.HoldBuyWater, 0);
-  EXPECT_EQ(form.Label2.caption(), "stale");  // the refusal ended the tick
-  form.tick();                                // the button may still be down: the hold stays ended
+  EXPECT_EQ(maxProductionText(), "stale");  // the refusal ended the tick
+  form.tick();                              // the button may still be down: the hold stays ended
   EXPECT_TRUE(takeLines().empty());
-  EXPECT_EQ(form.Label2.caption(), "0");
-  form.Fig3.mouseUp(MouseButton::Right);
+  EXPECT_EQ(maxProductionText(), "0");
+  releasePicture(Supply::Water, MouseButton::Right);
   EXPECT_EQ(form.State.WaterStock, 3.0f);
 }
 
 TEST_F(Supplies, HeldLinesAreTakenInOrderAndARefusalStopsTheRest) {
   auto& s = form.State;
   s.Cash = Currency::cents(80 + 120 + 15 + 7000 - 1);  // one short of the snacks
-  for (Image* fig : {&form.Fig4, &form.Fig3, &form.Fig2, &form.Fig1})
-    fig->mouseDown(MouseButton::Left);
+  for (Supply supply : {Supply::Snacks, Supply::Water, Supply::Lemon, Supply::Sugar})
+    pressPicture(supply);
   form.tick();
   EXPECT_EQ(takeLines(), Lines{"beep"});
   EXPECT_EQ(s.SugarStock, 1.0f);
@@ -230,7 +178,7 @@ TEST_F(Supplies, HeldLinesAreTakenInOrderAndARefusalStopsTheRest) {
   EXPECT_EQ(s.WaterStock, 1.0f);
   EXPECT_EQ(s.SnackStock, 0);
   EXPECT_EQ(s.Cash, Currency::cents(6999));
-  EXPECT_EQ(form.Label1[1].caption(), "1,0");
+  EXPECT_EQ(stockShown(Supply::Sugar), "1,0");
   EXPECT_EQ(s.HoldBuySnacks, 0);
   EXPECT_EQ(s.HoldBuySugar, kHeld);
 
@@ -243,12 +191,12 @@ TEST_F(Supplies, HeldLinesAreTakenInOrderAndARefusalStopsTheRest) {
   EXPECT_EQ(s.WaterStock, 1.0f);
   EXPECT_EQ(s.HoldBuyLemon, 0);
   EXPECT_EQ(s.HoldBuyWater, kHeld);
-  EXPECT_EQ(form.Label9.caption(), "");
+  EXPECT_EQ(noticeShown(), "");
 }
 
 TEST_F(Supplies, AReleaseEndsAHoldWhateverTheButton) {
-  form.Fig1.mouseDown(MouseButton::Middle);
-  form.Fig1.mouseUp(MouseButton::Left);
+  pressPicture(Supply::Sugar, MouseButton::Middle);
+  releasePicture(Supply::Sugar, MouseButton::Left);
   form.tick();
   EXPECT_EQ(form.State.SugarStock, 0.0f);
   EXPECT_EQ(form.State.HoldBuySugar, 0);

@@ -29,7 +29,7 @@ class Weather : public Form1Test {
     random.queue(drawFor(temperature, 30));
     for (double d : draws) random.queue(d);
     random.queue(kSentinel);
-    const DayDemand day = simulateWeather(form);
+    const DayDemand day = simulateWeather(stand);
     EXPECT_EQ(random.queuedCount(), 1u) << "the day made a different number of draws";
     while (random.queuedCount() > 0) random.next();
     return day;
@@ -104,12 +104,12 @@ TEST_F(Weather, RainAndWeatherDrawsFollowTheForecastBands) {
                                       << int{c.difficulty} << " outcome " << c.outcome);
     form.State.RainChance = static_cast<std::uint8_t>(c.rainChance);
     session.Settings.Difficulty = c.difficulty;
-    form.Image5.setPicture("none");
+    setWeatherPicture("none");
     takeLines();
     const DayDemand day = simulate(5, c.draws);
     EXPECT_EQ(day.Raining, c.outcome == Rain);
-    EXPECT_EQ(form.Image5.picture(), shown[c.outcome].picture);
-    EXPECT_EQ(form.Label4.caption(), shown[c.outcome].caption);
+    EXPECT_EQ(weatherShown(), shown[c.outcome].picture);
+    EXPECT_EQ(weatherCaptionShown(), shown[c.outcome].caption);
     EXPECT_EQ(takeLines(), Lines{shown[c.outcome].sound});
     if (c.outcome == Rain) {
       EXPECT_EQ(day.SalePercent, 0);
@@ -223,8 +223,8 @@ TEST_F(Weather, SalePercentFollowsForecastMarginWeatherAndShortages) {
     s.RainChance = static_cast<std::uint8_t>(c.rainChance);
     s.SugarShortageDays = s.LemonShortageDays = s.WaterShortageDays = c.shortages ? 3 : 0;
     session.Settings.Difficulty = c.difficulty;
-    form.Text1.setText(c.cupPrice);
-    ASSERT_EQ(form.Text1.text(), c.cupPrice);
+    typeCupPrice(c.cupPrice);
+    ASSERT_EQ(cupPriceText(), c.cupPrice);
     EXPECT_EQ(simulate(5, c.draws).SalePercent, c.salePercent);
   }
 }
@@ -333,7 +333,7 @@ TEST_F(Weather, SnackDemandFollowsTheKindThePriceAndTheStock) {
     s.RainChance = static_cast<std::uint8_t>(c.rainChance);
     s.CupsMade = c.cupsMade;
     s.SnackStock = c.stock;
-    form.Text2.setText(c.snackPrice);
+    typeSnackPrice(c.snackPrice);
     EXPECT_EQ(simulate(c.temperature, c.draws).SnacksSold, c.snacksSold);
   }
 }
@@ -341,22 +341,22 @@ TEST_F(Weather, SnackDemandFollowsTheKindThePriceAndTheStock) {
 TEST_F(Weather, AnAcceptedPrivateEventBuysEveryCupEvenInTheRain) {
   auto& s = form.State;
   s.EventCupPrice = Currency::cents(45);
-  form.Check1.setVisible(true);
-  form.Check1.setChecked(true);
+  setEventShown(true);
+  setEventTicked(true);
   s.RainChance = 95;
   const DayDemand day = simulate(5, {drawFor(0, 2)});
   EXPECT_TRUE(day.Raining);
   EXPECT_EQ(day.SalePercent, 100);
   EXPECT_EQ(day.SnacksSold, 0);
-  EXPECT_EQ(form.Text1.text(), "0,45");
-  EXPECT_EQ(form.Image5.picture(), "Image6(4)");
+  EXPECT_EQ(cupPriceText(), "0,45");
+  EXPECT_EQ(weatherShown(), "Image6(4)");
 
   // Shown but not accepted, the offer changes nothing.
-  form.Check1.setChecked(false);
-  form.Text1.setText("0,50");
+  setEventTicked(false);
+  typeCupPrice("0,50");
   s.RainChance = 0;
   EXPECT_EQ(simulate(5, {drawFor(0, 100), drawFor(100, 300)}).SalePercent, 42);
-  EXPECT_EQ(form.Text1.text(), "0,50");
+  EXPECT_EQ(cupPriceText(), "0,50");
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(WindowPlacement, RestoredPlaceIsCheckedAgainstTheScreenAtItsExactBorders)
     if (c.top) store(platform, "Top", c.top);
     if (c.left) store(platform, "Left", c.left);
     Form1 window{session, platform, random, LocaleFacts::ptBR()};
-    RestoreWindowPosition(window);
+    RestoreWindowPosition(window.stand);
     EXPECT_EQ(window.top(), c.wantTop) << (c.top ? c.top : "none") << " on " << c.screen.height;
     EXPECT_EQ(window.left(), c.wantLeft) << (c.left ? c.left : "none") << " on " << c.screen.width;
   }
@@ -68,12 +68,12 @@ TEST_F(WindowPlacement, PlaceIsWrittenAndReadTheLocalesWay) {
     Form1 window{session, platform, random, c.locale};
     window.setTop(c.top);
     window.setLeft(c.left);
-    SaveWindowPosition(window);
+    SaveWindowPosition(window.stand);
     EXPECT_EQ(platform.lines,
               (std::vector<std::string>{"setting write Top \"" + std::string(c.topText) + "\"",
                                         "setting write Left \"" + std::string(c.leftText) + "\""}));
     Form1 reopened{session, platform, random, c.locale};
-    RestoreWindowPosition(reopened);
+    RestoreWindowPosition(reopened.stand);
     EXPECT_EQ(reopened.top(), c.top) << c.topText;
     EXPECT_EQ(reopened.left(), c.left) << c.leftText;
   }
@@ -83,11 +83,11 @@ TEST_F(WindowPlacement, OnlyTheNormalStateIsStored) {
   form.setTop(700);
   for (const auto state : {WindowState::Minimized, WindowState::Maximized}) {
     form.setWindowState(state);
-    SaveWindowPosition(form);
+    SaveWindowPosition(stand);
     EXPECT_TRUE(takeLines().empty());
   }
   form.setWindowState(WindowState::Normal);
-  SaveWindowPosition(form);
+  SaveWindowPosition(stand);
   EXPECT_EQ(takeLines(),
             (std::vector<std::string>{"setting write Top \"700\"", "setting write Left \"2835\""}));
 }
@@ -132,14 +132,14 @@ TEST_F(WindowPlacement, SairEndsOnlyOnYes) {
   const std::string question = "message 35 \"Você quer realmente encerrar o jogo atual?\"";
   for (const int answer : {Answer::No, Answer::Cancel}) {
     platform.queueAnswer(answer);
-    form.Command2.click();
+    clickQuit();
     EXPECT_EQ(takeLines(),
               (std::vector<std::string>{question, "answer " + std::to_string(answer)}));
     EXPECT_FALSE(platform.ended);
     EXPECT_TRUE(platform.settings.empty());
   }
   platform.queueAnswer(Answer::Yes);
-  form.Command2.click();
+  clickQuit();
   EXPECT_EQ(takeLines(),
             (std::vector<std::string>{question, "answer 6", "setting write Top \"1230\"",
                                       "setting write Left \"2835\"", "end"}));
@@ -163,7 +163,7 @@ TEST_F(WindowPlacement, AFailingSettingsStoreIsSkippedStepByStep) {
   BrokenSettings broken;
   Form1 window{session, broken, random, LocaleFacts::ptBR()};
   connectForm1(window);
-  RestoreWindowPosition(window);
+  RestoreWindowPosition(window.stand);
   EXPECT_EQ(window.top(), 1230);   // unreadable: designed, and in range
   EXPECT_EQ(window.left(), 9600);  // read, then off the screen
   window.onCloseRequest();
@@ -174,7 +174,7 @@ TEST_F(WindowPlacement, EachSkippedStepIsReportedToThePlatform) {
   BrokenSettings broken;
   Form1 window{session, broken, random, LocaleFacts::ptBR()};
   connectForm1(window);
-  RestoreWindowPosition(window);
+  RestoreWindowPosition(window.stand);
   EXPECT_EQ(broken.lines, std::vector<std::string>{R"(skipped "unreadable")"});
   broken.lines.clear();
   window.onCloseRequest();

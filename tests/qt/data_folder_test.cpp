@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "core/model/high_score_file.h"
 #include "qt/platform/data_folder.h"
@@ -95,8 +97,10 @@ TEST_F(DataFolderTest, AReadOnlyFolderIsEnteredAndToldAndItsTableIsStillRead) {
     storeTable(folder, "Bia");
     ASSERT_TRUE(makeReadOnly(folder));
   } else if (::geteuid() != 0) {
+    // A read-only disk, as far as this player can tell: neither folder nor file takes a write.
     ASSERT_TRUE(QDir().mkpath(folder));
     storeTable(folder, "Bia");
+    QFile::setPermissions(folder + "/" + kHighScoreFile, QFile::ReadOwner);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
   } else {
     GTEST_SKIP() << "root that may not mount: no folder refuses its writes";
@@ -115,15 +119,51 @@ TEST_F(DataFolderTest, AReadOnlyFolderIsEnteredAndToldAndItsTableIsStillRead) {
   EXPECT_EQ(table[0].Name, entryName("Caio")) << "the table in memory keeps the new record";
 }
 
-TEST_F(DataFolderTest, AFullDiskIsToldAndTheTableOnItSurvives) {
-  const QString folder = at("data");
-  if (!mountSmallDisk(folder)) {
-    // Without a disk to fill, a writer that fails as a full disk does.
-    const DataFolder data = enterDataFolder(folder, [](const QString&) { return false; });
+// Told only when no save can succeed: where the folder takes no new file or no bytes, a
+// table already there is rewritten in place; a short one must grow, which a full disk refuses.
+TEST_F(DataFolderTest, TheStartWarnsOnlyWhenNoSaveCanSucceed) {
+  const struct {
+    const char* what;
+    FolderProbe probe;
+    int tableBytes;  // -1: no file; -2: a folder of that name, which the load tells about
+    bool told;
+  } cases[] = {
+      {"a folder that stores, no table", FolderProbe::Stores, -1, false},
+      {"a folder that stores, a table", FolderProbe::Stores, 250, false},
+      {"no new file, no table", FolderProbe::NoNewFile, -1, true},
+      {"no new file, a table", FolderProbe::NoNewFile, 300, false},
+      {"no new file, a short file", FolderProbe::NoNewFile, 100, false},
+      {"a full disk, no table", FolderProbe::NoRoom, -1, true},
+      {"a full disk, a table", FolderProbe::NoRoom, 250, false},
+      {"a full disk, a short file", FolderProbe::NoRoom, 100, true},
+      {"a folder in the table's place", FolderProbe::NoRoom, -2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = at(c.what);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString table = folder + "/" + kHighScoreFile;
+    if (c.tableBytes == -2) {
+      ASSERT_TRUE(QDir().mkpath(table));
+    }
+    if (c.tableBytes >= 0) {
+      QFile file(table);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray(c.tableBytes, 't'));
+    }
+    const DataFolder data = enterDataFolder(folder, [&](const QString&) { return c.probe; });
     EXPECT_TRUE(data.entered);
-    EXPECT_NE(data.notice.find("Não é possível gravar"), std::string::npos);
-    return;
+    EXPECT_EQ(data.writable, !c.told);
+    EXPECT_EQ(data.notice.find("Não é possível gravar a tabela de recordes") != std::string::npos,
+              c.told)
+        << data.notice;
   }
+}
+
+// A real full disk: the table on it takes the new record in place, so the start said nothing.
+TEST_F(DataFolderTest, AFullDiskTakesTheTableInPlace) {
+  const QString folder = at("data");
+  if (!mountSmallDisk(folder)) GTEST_SKIP() << "no small disk to fill without the superuser";
   storeTable(folder, "Bia");
   {
     std::ofstream filler((folder + "/filler").toStdString(), std::ios::binary);
@@ -131,10 +171,10 @@ TEST_F(DataFolderTest, AFullDiskIsToldAndTheTableOnItSurvives) {
     while (filler.write(block.data(), block.size())) {
     }
   }
+  EXPECT_EQ(probeFolder(folder), FolderProbe::NoRoom);
   const DataFolder data = enterDataFolder(folder);
-  EXPECT_TRUE(data.entered);
-  EXPECT_FALSE(data.writable);
-  EXPECT_NE(data.notice.find("Não é possível gravar"), std::string::npos) << data.notice;
+  EXPECT_TRUE(data.entered && data.writable);
+  EXPECT_EQ(data.notice, "");
 
   HighScoreTable table;
   LoadHighScores(table);
@@ -145,6 +185,50 @@ TEST_F(DataFolderTest, AFullDiskIsToldAndTheTableOnItSurvives) {
   HighScoreTable onDisk;
   LoadHighScores(onDisk);
   EXPECT_EQ(onDisk[0].Name, entryName("Caio")) << "the file holds the new table, whole";
+}
+
+// The base-directory rules ignore a relative $XDG_DATA_HOME; Qt would take it, and the table
+// would follow whatever folder the game was started from. Qt's test mode is off here, so that
+// the data folder is the one a player would have.
+TEST(PlayerDataFolder, ARelativeBaseDirectoryIsIgnored) {
+  const char* kNames[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"};
+  std::vector<std::optional<QByteArray>> kept;
+  for (const char* name : kNames)
+    kept.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+  QStandardPaths::setTestModeEnabled(false);
+  QCoreApplication::setOrganizationName("Tavrenko");
+  QCoreApplication::setApplicationName("Vendoria");
+  const QString home = QDir::homePath() + "/.local/share/Tavrenko/Vendoria";
+  const struct {
+    const char* value;  // null: not set
+    QString folder;
+  } cases[] = {
+      {nullptr, home},   {"", home},        {"/srv/dados", "/srv/dados/Tavrenko/Vendoria"},
+      {"dados", home},   {"./dados", home}, {"../dados", home},
+      {"~/dados", home}, {" /dados", home},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value ? c.value : "(not set)");
+    for (const char* name : kNames) {
+      if (c.value)
+        qputenv(name, c.value);
+      else
+        qunsetenv(name);
+    }
+    ignoreRelativeBaseDirectories();
+    EXPECT_EQ(playerDataFolder().toStdString(), c.folder.toStdString());
+    const bool kept = c.value && c.value[0] == '/';
+    for (const char* name : kNames) EXPECT_EQ(qEnvironmentVariableIsSet(name), kept) << name;
+  }
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (kept[i])
+      qputenv(kNames[i], *kept[i]);
+    else
+      qunsetenv(kNames[i]);
+  }
+  QStandardPaths::setTestModeEnabled(true);
+  QCoreApplication::setOrganizationName({});
+  QCoreApplication::setApplicationName({});
 }
 
 // The organisation name gives the data folder its place; the settings name their own

@@ -50,7 +50,7 @@ TEST_F(DialogScreenshot, SetupDialog) {
 }
 
 TEST_F(DialogScreenshot, NameEntry) {
-  MarcaDor form(session, platform);
+  MarcaDor form;
   MarcaDorView view(form);
   save(form, view, "name-entry.png");
 }

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "qt/extras/dialog_extras.h"
 #include "qt/platform/qt_platform.h"
 #include "qt/views/dialog_view.h"
 #include "qt/views/dialog_views.h"
@@ -44,11 +45,12 @@ inline void expectPlaces(const DialogView& view, std::initializer_list<DesignedP
   }
 }
 
-// Shows `dialog` modally through the platform with the game's views and runs `act` on its
+// Shows `dialog` modally through the platform with the game's views (decorated as the program
+// decorates them) and runs `act` on its
 // view once it is on screen; whatever `act` leaves open is closed afterwards.
 inline void whileShown(Dialog& dialog, const std::function<void(DialogView&)>& act) {
   QtPlatform platform;
-  registerDialogViews(platform);
+  registerDialogViews(platform, describeDialog);
   bool acted = false;
   QTimer::singleShot(0, [&] {
     auto* view = dynamic_cast<DialogView*>(QApplication::activeModalWidget());

@@ -22,7 +22,7 @@ class Form1Extras_ : public Form1ViewTest {
     view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
   }
-  QAction* action(const char* name) { return view.extras().action(QString::fromUtf8(name)); }
+  QAction* action(const char* name) { return extras.action(QString::fromUtf8(name)); }
 };
 
 // Each shortcut clicks its control, whichever widget has the focus (a price field included,
@@ -102,7 +102,7 @@ TEST_F(Form1Extras_, AShortcutMeetsTheSameChecksAsTheClick) {
 // The menu opens on the bare surface and on what only shows; a picture, "+" or a figure that
 // acts keeps its right button for itself.
 TEST_F(Form1Extras_, TheMenuOpensWhereNoControlReacts) {
-  QMenu& menu = view.extras().menu();
+  QMenu& menu = extras.menu();
   const auto rightClick = [&](QWidget* w) {
     menu.hide();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), w->mapToGlobal(QPoint(3, 3)));

@@ -6,14 +6,17 @@
 #include <string_view>
 
 #include "core/form1_fixture.h"
+#include "qt/extras/form1_extras.h"
 #include "qt/views/form1_view.h"
 
 namespace vendoria {
 
-// The main window's view over a form on the scripted platform, nothing loaded.
+// The main window's view over a form on the scripted platform, nothing loaded, with the extras
+// attached as the program attaches them.
 class Form1ViewTest : public Form1Test {
  protected:
   Form1View view{form};
+  Form1Extras& extras{*new Form1Extras(view)};  // the view's child
 
   template <typename W = QWidget>
   W* widget(std::string_view name) {

@@ -9,7 +9,7 @@
 #include "qt/dialog_view_fixture.h"
 #include "qt/views/frm_about_view.h"
 #include "qt/widgets/image_view.h"
-#include "qt/widgets/look.h"
+#include "qt/widgets/widget_look.h"
 
 namespace vendoria {
 namespace {

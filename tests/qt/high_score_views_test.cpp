@@ -14,7 +14,7 @@
 #include "qt/views/form2_view.h"
 #include "qt/views/marcador_view.h"
 #include "qt/widgets/frame_view.h"
-#include "qt/widgets/look.h"
+#include "qt/widgets/widget_look.h"
 
 namespace vendoria {
 namespace {
@@ -30,7 +30,7 @@ std::string row(const char* base, int i) {
 }
 
 TEST_F(HighScoreViews, NameEntryLayoutAndATitleBarWithoutButtons) {
-  MarcaDor form(session, platform);
+  MarcaDor form;
   MarcaDorView view(form);
   expectPlaces(view, {
                          {"Label1(0)", 120, 75, 0, 0, true},
@@ -52,7 +52,7 @@ TEST_F(HighScoreViews, NameEntryLayoutAndATitleBarWithoutButtons) {
 }
 
 TEST_F(HighScoreViews, NameEntryTakesEditsButNeitherEnterNorEscapeEndsIt) {
-  MarcaDor form(session, platform);
+  MarcaDor form;
   whileShown(form, [&](DialogView& view) {
     auto* text = qobject_cast<QLineEdit*>(view.widgetFor("Text1"));
     EXPECT_EQ(view.focusWidget(), text);

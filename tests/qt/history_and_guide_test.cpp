@@ -30,7 +30,7 @@ TEST_F(Form1ViewTest, HistoryWindowFollowsThePeriod) {
   form.load();
   view.show();
   for (int i = 0; i < 3; ++i) form.Command1.click();
-  view.extras().action("history")->trigger();
+  extras.action("history")->trigger();
   QWidget* history = topLevel("history");
   ASSERT_NE(history, nullptr);
   auto* table = history->findChild<QTableWidget*>();
@@ -42,7 +42,7 @@ TEST_F(Form1ViewTest, HistoryWindowFollowsThePeriod) {
 
   form.Command1.click();
   EXPECT_EQ(table->rowCount(), 4);
-  view.extras().action("history")->trigger();
+  extras.action("history")->trigger();
   EXPECT_EQ(topLevel("history"), history);  // the same window, raised
 
   form.TiPo[16].setCaption("0");
@@ -54,7 +54,7 @@ TEST_F(Form1ViewTest, HistoryWindowFollowsThePeriod) {
 // The guide opens from F1 with every picture it names, and its figures are the rules' own.
 TEST_F(Form1ViewTest, GuideShowsTheRulesFiguresAndPictures) {
   view.show();
-  view.extras().action("guide")->trigger();
+  extras.action("guide")->trigger();
   QWidget* guide = topLevel("guide");
   ASSERT_NE(guide, nullptr);
   QTextBrowser* browser = guideBrowser(*guide);

@@ -88,7 +88,7 @@ TEST_F(Screenshot, HistoryAfterTwentyDays) {
     for (int batch = 0; batch < 3 + (day * 7) % 9; ++batch) form.Command9.click();
     form.Command1.click();
   }
-  view.extras().action("history")->trigger();
+  extras.action("history")->trigger();
   QWidget* history = shownWindow("history");
   ASSERT_NE(history, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
@@ -98,7 +98,7 @@ TEST_F(Screenshot, HistoryAfterTwentyDays) {
 
 TEST_F(Screenshot, Guide) {
   view.show();
-  view.extras().action("guide")->trigger();
+  extras.action("guide")->trigger();
   QWidget* guide = shownWindow("guide");
   ASSERT_NE(guide, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(guide));

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "core/model/float_chars.h"
 #include "core/platform/transcript_text.h"
 
 namespace vendoria {
@@ -27,8 +30,13 @@ inline std::string_view trimmed(std::string_view text) {
 template <typename T>
 std::optional<T> number(std::string_view word) {
   T value{};
-  const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (result.ec != std::errc() || result.ptr != word.data() + word.size()) return std::nullopt;
+  const char* const end = word.data() + word.size();
+  std::from_chars_result result;
+  if constexpr (std::is_same_v<T, double>)
+    result = readFloating(word.data(), end, value);
+  else
+    result = std::from_chars(word.data(), end, value);
+  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
   return value;
 }
 
@@ -60,10 +68,10 @@ class ScriptArguments {
     rest_ = trimmed(rest_);
     return *value;
   }
-  // The next word as a whole number in [low, high].
-  long whole(long low, long high) {
+  // The next word as a whole number in [low, high]; 64 bits wide where a long is not.
+  std::int64_t whole(std::int64_t low, std::int64_t high) {
     const auto next = word();
-    const auto value = number<long>(next);
+    const auto value = number<std::int64_t>(next);
     if (!value || *value < low || *value > high)
       throw ScriptFailure{"bad number " + std::string(next)};
     return *value;

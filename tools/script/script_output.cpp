@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the driver prints: controls for `show`, the game's state for `state`.
-#include <charconv>
-
 #include "core/controls/report_area.h"
 #include "core/controls/text_box.h"
+#include "core/model/float_chars.h"
 #include "core/platform/transcript_text.h"
 #include "script_runner.h"
 
@@ -18,12 +17,6 @@ std::string currencyText(Currency amount) {
   std::string fraction = std::to_string(magnitude % 10000);
   fraction.insert(0, 4 - fraction.size(), '0');
   return (ticks < 0 ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction;
-}
-
-std::string floatText(float value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
 }
 
 std::string describe(const Control& control) {
@@ -88,9 +81,9 @@ void ScriptRunner::printState() {
   field("WaterPrice", currencyText(s.WaterPrice));
   field("SnackPrice", currencyText(s.SnackPrice));
   field("DailyWage", currencyText(s.DailyWage));
-  field("SugarStock", floatText(s.SugarStock));
-  field("LemonStock", floatText(s.LemonStock));
-  field("WaterStock", floatText(s.WaterStock));
+  field("SugarStock", shortestText(s.SugarStock));
+  field("LemonStock", shortestText(s.LemonStock));
+  field("WaterStock", shortestText(s.WaterStock));
   field("SnackStock", std::to_string(s.SnackStock));
   field("Cash", currencyText(s.Cash));
   field("TemperatureForecast", std::to_string(s.TemperatureForecast));

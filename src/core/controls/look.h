@@ -11,6 +11,9 @@ namespace vendoria {
 // colours as RGB values or desktop system colours, fonts by the classic face names.
 
 // Positions and sizes in twips (1440 to the inch); inside a frame, relative to its top left.
+// A front end draws them at this many twips to a device-independent pixel (96 to the inch).
+inline constexpr int kTwipsPerPixel = 15;
+
 struct Twips {
   int left = 0;
   int top = 0;
@@ -45,10 +48,15 @@ struct FontSpec {
   bool bold = false;
 };
 
+// The faces the windows share: the classic window font, its bold and a larger bold.
+inline constexpr FontSpec kSansSerif{};
+inline constexpr FontSpec kSansSerifBold{"MS Sans Serif", 8.25, true};
+inline constexpr FontSpec kSansSerifLargeBold{"MS Sans Serif", 9.75, true};
+
 enum class Align { Left, Right, Center };
 
 // The kinds of control a layout places; labels and buttons share one control type.
-enum class ControlKind { Label, Button, TextBox, CheckBox, Image, DrawingArea };
+enum class ControlKind { Label, Button, TextBox, CheckBox, OptionButton, Link, Image, DrawingArea };
 
 // The look of one control. Anything left at its default takes the window's. Built by
 // chaining, e.g. Look{}.background(...).bordered().aligned(Align::Right).

@@ -2,9 +2,9 @@
 
 #include "core/game/form1_events.h"
 
+#include "core/game/period_end.h"
 #include "core/platform/attempt.h"
-#include "core/rules/day_cycle.h"
-#include "core/rules/high_score_load.h"
+#include "core/rules/high_score_table.h"
 #include "core/rules/new_game.h"
 #include "core/rules/new_period.h"
 #include "core/rules/prices.h"
@@ -18,51 +18,51 @@ namespace vendoria {
 namespace {
 
 void connectSupply(Form1& form, Button& button, Image& picture, Supply supply) {
-  button.onClick = [&form, supply] { buyPortion(form, supply); };
-  picture.onMouseDown = [&form, supply](MouseButton) { pressSupplyPicture(form, supply); };
-  picture.onMouseUp = [&form, supply](MouseButton) { releaseSupplyPicture(form, supply); };
+  button.onClick = [&form, supply] { buyPortion(form.stand, supply); };
+  picture.onMouseDown = [&form, supply](MouseButton) { pressSupplyPicture(form.stand, supply); };
+  picture.onMouseUp = [&form, supply](MouseButton) { releaseSupplyPicture(form.stand, supply); };
 }
 
 void connectControls(Form1& form) {
-  form.Command1.onClick = [&form] { nextDay(form); };
+  form.Command1.onClick = [&form] { playNextDay(form.stand); };
 
   connectSupply(form, form.Command5, form.Fig1, Supply::Sugar);
   connectSupply(form, form.Command6, form.Fig2, Supply::Lemon);
   connectSupply(form, form.Command7, form.Fig3, Supply::Water);
   connectSupply(form, form.Command8, form.Fig4, Supply::Snacks);
   for (int index = form.Label1.first(); index <= form.Label1.last(); ++index)
-    form.Label1[index].onClick = [&form, index] { buyBulkLot(form, index); };
+    form.Label1[index].onClick = [&form, index] { buyBulkLot(form.stand, index); };
 
-  form.Command9.onClick = [&form] { produceBatch(form); };
+  form.Command9.onClick = [&form] { produceBatch(form.stand); };
   form.Command9.onMouseDown = [&form](MouseButton) { form.State.HoldProduce = kHeld; };
   form.Command9.onMouseUp = [&form](MouseButton) { form.State.HoldProduce = 0; };
-  form.Label3.onClick = [&form] { produceUpToMaximum(form); };
+  form.Label3.onClick = [&form] { produceUpToMaximum(form.stand); };
 
-  form.Image1[4].onClick = [&form] { hireEmployee(form); };
-  form.Label5.onClick = [&form] { fireEmployee(form); };
+  form.Image1[4].onClick = [&form] { hireEmployee(form.stand); };
+  form.Label5.onClick = [&form] { fireEmployee(form.stand); };
 
-  form.Text1.onChange = [&form] { checkCupPrice(form); };
-  form.Check1.onClick = [&form] { privateEventClick(form); };
+  form.Text1.onChange = [&form] { checkCupPrice(form.stand); };
+  form.Check1.onClick = [&form] { privateEventClick(form.stand); };
 
   form.Timer1.onTick = [&form] { form.tick(); };
 
-  form.Command2.onClick = [&form] { quitAfterConfirmation(form); };
+  form.Command2.onClick = [&form] { quitAfterConfirmation(form.stand); };
   form.Command3.onClick = [&form] {
     frmAbout about(form.platform, form.locale);
     form.platform.showModal(about);
   };
-  form.Command4.onClick = [&form] { scoreboardOrNewPeriod(form); };
+  form.Command4.onClick = [&form] { scoreboardOrNewPeriod(form.stand); };
 }
 
 void connectWindow(Form1& form) {
   // The steps of the window's load are each attempted on their own.
   form.onLoad = [&form] {
-    attempt(form.platform, [&form] { RestoreWindowPosition(form); });
-    attempt(form.platform, [&form] { loadHighScoreTable(form); });
-    attempt(form.platform, [&form] { CaRReGa(form); });
+    attempt(form.platform, [&form] { RestoreWindowPosition(form.stand); });
+    attempt(form.platform, [&form] { loadHighScoreTable(form.stand); });
+    attempt(form.platform, [&form] { CaRReGa(form.stand); });
   };
   form.onTick = [&form] {
-    if (heldPurchases(form) && heldProduction(form)) refreshMaxProduction(form);
+    if (heldPurchases(form.stand) && heldProduction(form.stand)) refreshMaxProduction(form.stand);
   };
   form.onKeyDown = [&form](int keyCode) {
     if (keyCode != Key::KeypadPlus) return;
@@ -73,9 +73,9 @@ void connectWindow(Form1& form) {
     if (keyCode == Key::KeypadPlus) form.State.HoldProduce = 0;
   };
   form.onKeyPress = [&form](int charCode) {
-    if (charCode == Key::LowerG && form.Command1.enabled()) nextDay(form);
+    if (charCode == Key::LowerG && form.Command1.enabled()) playNextDay(form.stand);
   };
-  form.onCloseRequest = [&form] { closeMainWindow(form); };
+  form.onCloseRequest = [&form] { closeMainWindow(form.stand); };
 }
 
 }  // namespace

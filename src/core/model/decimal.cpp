@@ -3,9 +3,9 @@
 #include "core/model/decimal.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "core/model/float_chars.h"
 #include "core/model/int128.h"
 
 namespace vendoria::detail {
@@ -43,10 +43,7 @@ namespace {
 template <typename F>
 Decimal shortest(F value) {
   if (!std::isfinite(value)) return Decimal{};
-  char buffer[400];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  return fromChars(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+  return fromChars(fixedText(value));
 }
 
 }  // namespace

@@ -67,19 +67,39 @@ ssize_t readAt(int fd, char* data, std::size_t size, off_t at) {
   return static_cast<ssize_t>(done);
 }
 
+// Where data begins at or after `at`, and where the hole after it begins. A platform without
+// holes answers as a file system that knows none (EINVAL): then the copy is a plain block copy.
+#if defined(SEEK_DATA) && defined(SEEK_HOLE)
+off_t seekData(int fd, off_t at) {
+  return ::lseek(fd, at, SEEK_DATA);
+}
+off_t seekHole(int fd, off_t at) {
+  return ::lseek(fd, at, SEEK_HOLE);
+}
+#else
+off_t seekData(int, off_t) {
+  errno = EINVAL;
+  return -1;
+}
+off_t seekHole(int, off_t) {
+  errno = EINVAL;
+  return -1;
+}
+#endif
+
 // Copies bytes [from, size) of `in` to the same places of `out`, which is already `size` bytes
 // long and reads as zeros there. Holes and blocks of zeros are not written, so they stay holes.
 bool copyTail(int in, int out, off_t from, off_t size) {
   const auto block = std::make_unique<char[]>(kBlock);
   for (off_t at = from; at < size;) {
-    off_t data = ::lseek(in, at, SEEK_DATA);
+    off_t data = seekData(in, at);
     off_t hole = -1;
     if (data < 0) {
       if (errno == ENXIO) return true;  // nothing but a hole up to the end
       if (errno != EINVAL) return false;
       data = at;  // a file system that knows no holes: all of it is data
     } else {
-      hole = ::lseek(in, data, SEEK_HOLE);
+      hole = seekHole(in, data);
     }
     const off_t end = hole > data ? std::min(hole, size) : size;
     for (at = data; at < end;) {
@@ -160,10 +180,10 @@ bool replaceWhole(const fs::path& target, std::string_view head, int old, const 
   if (!fd.open()) return false;
   bool ok = true;
   if (old >= 0) {
-    // Owner first: a change of owner clears the set-id bits that the mode then restores.
-    if (::fchown(fd.get(), was->st_uid, was->st_gid) != 0)
-      (void)::fchown(fd.get(), static_cast<uid_t>(-1), was->st_gid);
-    ok = ::fchmod(fd.get(), was->st_mode & 07777) == 0;
+    // Owner first: a change of owner clears the set-id bits that the mode then restores. A
+    // new file that cannot take the old owner and group would hand the table to this player.
+    ok = ::fchown(fd.get(), was->st_uid, was->st_gid) == 0 &&
+         ::fchmod(fd.get(), was->st_mode & 07777) == 0;
     const auto length = static_cast<off_t>(head.size());
     if (ok && was->st_size > length)
       ok =
@@ -200,8 +220,19 @@ bool updateFileHead(const fs::path& file, std::string_view head) {
     return false;
   }
   if (replaceWhole(target, head, old.get(), &was)) return true;
-  // The folder would not take a new file, but the file itself is writable.
+  // The folder would not take a new file, or the new file not the old owner, but the file
+  // itself is writable.
   return old.open() && writeAt(old.get(), head.data(), head.size(), 0) && ::fsync(old.get()) == 0;
+}
+
+HeadTarget headTargetOf(const fs::path& file, std::size_t length) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0)
+    return errno == ENOENT ? HeadTarget::Missing : HeadTarget::NotAFile;
+  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return HeadTarget::NotAFile;
+  FileDescriptor fd(::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (!fd.open() || ::fstat(fd.get(), &st) != 0) return HeadTarget::ReadOnly;
+  return st.st_size >= static_cast<off_t>(length) ? HeadTarget::Holds : HeadTarget::Short;
 }
 
 }  // namespace vendoria

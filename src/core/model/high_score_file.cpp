@@ -74,8 +74,17 @@ bool LoadHighScores(HighScoreTable& table, const fs::path& file) {
   }
   const bool readable = bytes || missing(file);
   // A table that could not be read is still there: the defaults must not take its place.
-  if (RepairHighScores(table) && readable) SaveHighScores(table, file);
-  return readable;
+  if (!RepairHighScores(table) || !readable) return readable;
+  // A link may name any file of the player's; one that is not already a table is not ours to
+  // repair, so it is left as one that cannot be read.
+  std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(file, ec))) {
+    table = HighScoreTable{};
+    RepairHighScores(table);
+    return false;
+  }
+  SaveHighScores(table, file);
+  return true;
 }
 
 bool SaveHighScores(const HighScoreTable& table, const fs::path& file) {

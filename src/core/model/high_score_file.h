@@ -17,7 +17,9 @@ inline constexpr std::size_t kHighScoreFileSize = 250;
 // Fills the table from the file (a file that is missing or short reads as zero bytes beyond
 // its end), repairs it, and writes it back only when the repair changed something. False when
 // a file of that name is there but cannot be read (a folder, say): the table then holds the
-// defaults and the file is left as it is. A missing file is not unreadable.
+// defaults and the file is left as it is. A missing file is not unreadable. A link counts as
+// unreadable when what it names needs a repair (or is missing): the start never writes
+// through a link.
 bool LoadHighScores(HighScoreTable& table, const std::filesystem::path& file = kHighScoreFile);
 
 // Writes the whole table; bytes past 250 stay (see updateFileHead). False when the table

@@ -3,10 +3,10 @@
 // Text to number: the locale conversion and the leading-number conversion.
 #include "core/model/number_text.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/model/decimal.h"
+#include "core/model/float_chars.h"
 #include "core/model/int128.h"
 
 namespace vendoria {
@@ -131,7 +131,7 @@ std::optional<double> parseNumber(std::string_view text, const LocaleFacts& loca
   const auto integerLength = decimal->digits.size() - static_cast<std::size_t>(decimal->fraction);
   c += decimal->digits.substr(0, integerLength) + "." + decimal->digits.substr(integerLength);
   double value = 0;
-  const auto result = std::from_chars(c.data(), c.data() + c.size(), value);
+  const auto result = readFloating(c.data(), c.data() + c.size(), value);
   // Below the smallest double is zero, as for an amount; above the largest is out of range.
   if (result.ec == std::errc::result_out_of_range && integerLength == 0) return 0.0;
   if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
@@ -164,7 +164,7 @@ double leadingNumber(std::string_view text) {
   std::string number(text.substr(0, end));
   if (number.front() == '+') number.erase(0, 1);
   double value = 0;
-  std::from_chars(number.data(), number.data() + number.size(), value);
+  readFloating(number.data(), number.data() + number.size(), value);
   return std::isfinite(value) ? value : 0;
 }
 

@@ -82,4 +82,19 @@ inline std::uint8_t& shortageDaysOf(StandState& s, Supply supply) {
   return s.SnackShortageDays;
 }
 
+// Whether the player holds down a supply's picture (kHeld) or not (0).
+inline std::int16_t& holdOf(StandState& s, Supply supply) {
+  switch (supply) {
+    case Supply::Sugar:
+      return s.HoldBuySugar;
+    case Supply::Lemon:
+      return s.HoldBuyLemon;
+    case Supply::Water:
+      return s.HoldBuyWater;
+    case Supply::Snacks:
+      break;
+  }
+  return s.HoldBuySnacks;
+}
+
 }  // namespace vendoria

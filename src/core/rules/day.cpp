@@ -12,8 +12,8 @@ std::optional<Currency> readPrice(const ParsedAmount& price) {
   return price.value;
 }
 
-DayRecord ProcessaTemPo(Form1& form) {
-  return settleDay(form, simulateWeather(form));
+DayRecord ProcessaTemPo(Stand& stand) {
+  return settleDay(stand, simulateWeather(stand));
 }
 
 }  // namespace vendoria

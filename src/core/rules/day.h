@@ -5,10 +5,10 @@
 #include "core/model/period_history.h"
 
 namespace vendoria {
-class Form1;
+struct Stand;
 
 // One day of trade: the weather and demand, then the settlement and the report. Returns the
 // day's figures for the history.
-DayRecord ProcessaTemPo(Form1& form);
+DayRecord ProcessaTemPo(Stand& stand);
 
 }  // namespace vendoria

@@ -9,7 +9,6 @@
 #include "core/rules/prices.h"
 #include "core/rules/staff.h"
 #include "core/windows/form1_displays.h"
-#include "core/windows/marcador.h"
 
 #include <limits>
 
@@ -45,18 +44,18 @@ DayRecord withClose(DayRecord day, Currency cash, std::int32_t score) {
 
 }  // namespace
 
-void nextDay(Form1& form) {
-  showNotice(form, "");
-  const DayRecord day = ProcessaTemPo(form);
-  DemiSSaoVolunTaria(form);
-  EvenToPrivaDo(form);
-  NoVidaDeS(form);
-  HighScoRe(form, &day);
+DayEnd nextDay(Stand& stand) {
+  showNotice(stand, "");
+  const DayRecord day = ProcessaTemPo(stand);
+  DemiSSaoVolunTaria(stand);
+  EvenToPrivaDo(stand);
+  NoVidaDeS(stand);
+  return HighScoRe(stand, &day);
 }
 
-void HighScoRe(Form1& form, const DayRecord* day) {
-  const StandState& s = form.State;
-  Session& session = form.session;
+DayEnd HighScoRe(Stand& stand, const DayRecord* day) {
+  const StandState& s = stand.State;
+  Session& session = stand.session;
 
   const Currency stockValue = stockWorth(Currency::fromDouble(s.SugarStock), s.SugarPrice) +
                               stockWorth(Currency::fromDouble(s.LemonStock), s.LemonPrice) +
@@ -66,16 +65,12 @@ void HighScoRe(Form1& form, const DayRecord* day) {
   const int scoreFactor = s.Employees + 21 - 5 * (session.Settings.PeriodDays / 30);
   session.Score = scoreOf(stockValue, scoreFactor);
   if (session.Settings.Difficulty == DifficultyLevel::Sandbox) session.Score = 0;
-  showScore(form, session.Score);
+  showScore(stand, session.Score);
   if (day) session.History.add(withClose(*day, s.Cash, session.Score));
 
-  if (dayShown(form) != session.Settings.PeriodDays + 1) return;
-
-  if (qualifiesForHighScores(session.HighScores, session.Score)) {
-    MarcaDor nameEntry(session, form.platform);
-    form.platform.showModal(nameEntry);
-  }
-  showPeriodOver(form);
+  if (dayShown(stand) != session.Settings.PeriodDays + 1) return DayEnd::PeriodGoesOn;
+  return qualifiesForHighScores(session.HighScores, session.Score) ? DayEnd::PeriodOverWithPlace
+                                                                   : DayEnd::PeriodOver;
 }
 
 }  // namespace vendoria

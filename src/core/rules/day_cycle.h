@@ -5,13 +5,17 @@
 #include "core/model/period_history.h"
 
 namespace vendoria {
-class Form1;
+struct Stand;
+
+// Whether the day just scored ended the period, and whether its score earns a place in the
+// high-score table. The game then opens the name entry and closes the period (core/game).
+enum class DayEnd { PeriodGoesOn, PeriodOver, PeriodOverWithPlace };
 
 // The next-day command ("Vá em frente...", or the key g): the day, resignations, a private event
 // offer, market news and the score, always all five and in this order.
-void nextDay(Form1& form);
-// The score of the day in the caption, and the end of the period. A played `day` joins the
-// period's history with the cash and score it ended with, before the name entry may open.
-void HighScoRe(Form1& form, const DayRecord* day = nullptr);
+DayEnd nextDay(Stand& stand);
+// The score of the day in the caption. A played `day` joins the period's history with the cash
+// and score it ended with.
+DayEnd HighScoRe(Stand& stand, const DayRecord* day = nullptr);
 
 }  // namespace vendoria

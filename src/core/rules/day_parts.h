@@ -10,7 +10,7 @@
 #include "core/model/period_history.h"
 
 namespace vendoria {
-class Form1;
+struct Stand;
 
 // The two halves of a day, shared by day.cpp, weather.cpp and settlement.cpp only.
 
@@ -26,10 +26,10 @@ struct DayDemand {
 
 // First half: the weather drawn from yesterday's forecast, shown and sounded, and the share of
 // cups and the snacks that sell.
-DayDemand simulateWeather(Form1& form);
+DayDemand simulateWeather(Stand& stand);
 // Second half: the report, the takings, the next forecast, the day counter, the wages and the
 // bankruptcy check. Returns the day's figures; its cash and score are left to the day cycle.
-DayRecord settleDay(Form1& form, const DayDemand& demand);
+DayRecord settleDay(Stand& stand, const DayDemand& demand);
 
 // A selling price as an amount; empty when its text is not a number an amount can hold.
 std::optional<Currency> readPrice(const ParsedAmount& price);

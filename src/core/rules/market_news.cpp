@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/rules/message_amounts.h"
+#include "core/model/message_amounts.h"
 #include "core/windows/form1_displays.h"
 
 namespace vendoria {
@@ -82,44 +82,44 @@ const NewsRow* rowFor(int value) {
   return nullptr;
 }
 
-void apply(Form1& form, const NewsRow& row) {
-  StandState& s = form.State;
+void apply(Stand& stand, const NewsRow& row) {
+  StandState& s = stand.State;
   switch (row.change) {
     case Rise:
     case Fall: {
       Currency& price = priceOf(s, row.supply);
       if (row.change == Fall && price < StandFacts::LowestFallingPrice) return;
-      const int n = form.random.draw(row.spread) + 2;
+      const int n = stand.random.draw(row.spread) + 2;
       if (row.change == Rise)
         price += Currency::cents(n);
       else
         price -= Currency::cents(n);
-      showNotice(form, filled(row.text, plainWhole(n)));
-      showSupplierPrice(form, row.supply);
+      showNotice(stand, filled(row.text, plainWhole(n)));
+      showSupplierPrice(stand, row.supply);
       return;
     }
     case Short: {
       std::uint8_t& days = shortageDaysOf(s, row.supply);
       if (days > 0) return;
-      const int d = form.random.draw(row.spread) + 2;
+      const int d = stand.random.draw(row.spread) + 2;
       days = static_cast<std::uint8_t>(d);
-      showNotice(form, joinLines({row.text, filled(kShortageDays, plainWhole(d))}));
+      showNotice(stand, joinLines({row.text, filled(kShortageDays, plainWhole(d))}));
       return;
     }
     case Wage:
       s.DailyWage += StandFacts::WageRise;
-      showNotice(form, filled(row.text, dollarsAndCents(StandFacts::WageRise)));
-      showStaff(form);
+      showNotice(stand, filled(row.text, dollarsAndCents(StandFacts::WageRise)));
+      showStaff(stand);
       return;
   }
 }
 
 }  // namespace
 
-void NoVidaDeS(Form1& form) {
-  if (dayShown(form) < StandFacts::FirstNewsDay) return;
-  const int value = form.random.draw(kNewsValues) - form.session.Settings.Difficulty;
-  if (const NewsRow* row = rowFor(value)) apply(form, *row);
+void NoVidaDeS(Stand& stand) {
+  if (dayShown(stand) < StandFacts::FirstNewsDay) return;
+  const int value = stand.random.draw(kNewsValues) - stand.session.Settings.Difficulty;
+  if (const NewsRow* row = rowFor(value)) apply(stand, *row);
 }
 
 }  // namespace vendoria

@@ -3,9 +3,9 @@
 #pragma once
 
 namespace vendoria {
-class Form1;
+struct Stand;
 
 // Possible market news of the day, from day 5 on.
-void NoVidaDeS(Form1& form);
+void NoVidaDeS(Stand& stand);
 
 }  // namespace vendoria

@@ -19,40 +19,40 @@ Currency openingPrice(RandomSource& random, StandFacts::PriceDraw range) {
 
 }  // namespace
 
-void CaRReGa(Form1& form) {
-  StandState& s = form.State;
-  form.random.reseed();
-  form.session.History.clear();
+void CaRReGa(Stand& stand) {
+  StandState& s = stand.State;
+  stand.random.reseed();
+  stand.session.History.clear();
 
-  showCupPrice(form, StandFacts::OpeningCupPrice);
-  showSnackPrice(form, StandFacts::OpeningSnackPrice);
-  s.Cash = form.session.Settings.Difficulty == DifficultyLevel::Sandbox
+  showCupPrice(stand, StandFacts::OpeningCupPrice);
+  showSnackPrice(stand, StandFacts::OpeningSnackPrice);
+  s.Cash = stand.session.Settings.Difficulty == DifficultyLevel::Sandbox
                ? StandFacts::SandboxOpeningCash
                : StandFacts::OpeningCash;
-  showCash(form);
+  showCash(stand);
 
-  s.SugarPrice = openingPrice(form.random, StandFacts::OpeningSugarPrice);
-  s.WaterPrice = openingPrice(form.random, StandFacts::OpeningWaterPrice);
-  s.LemonPrice = openingPrice(form.random, StandFacts::OpeningLemonPrice);
-  s.SnackPrice = openingPrice(form.random, StandFacts::OpeningSnackSupplierPrice);
+  s.SugarPrice = openingPrice(stand.random, StandFacts::OpeningSugarPrice);
+  s.WaterPrice = openingPrice(stand.random, StandFacts::OpeningWaterPrice);
+  s.LemonPrice = openingPrice(stand.random, StandFacts::OpeningLemonPrice);
+  s.SnackPrice = openingPrice(stand.random, StandFacts::OpeningSnackSupplierPrice);
 
   s.SugarStock = s.LemonStock = s.WaterStock = 0.0f;
   s.SnackStock = 0;
-  showEmptyStocks(form);
+  showEmptyStocks(stand);
   s.DailyWage = StandFacts::OpeningDailyWage;
   s.Employees = 0;
   s.SugarShortageDays = s.LemonShortageDays = s.WaterShortageDays = s.SnackShortageDays = 0;
-  showStaff(form);
+  showStaff(stand);
 
   for (const Supply supply : {Supply::Sugar, Supply::Lemon, Supply::Water, Supply::Snacks})
-    showSupplierPrice(form, supply);
+    showSupplierPrice(stand, supply);
 
-  s.TemperatureForecast = static_cast<std::int16_t>(form.random.draw(30) + 5);
+  s.TemperatureForecast = static_cast<std::int16_t>(stand.random.draw(30) + 5);
 
   // The first, empty day: play starts on day 1 with a forecast published.
-  ProcessaTemPo(form);
-  showTitle(form);
-  showPeriodOpen(form);
+  ProcessaTemPo(stand);
+  showTitle(stand);
+  showPeriodOpen(stand);
 }
 
 }  // namespace vendoria

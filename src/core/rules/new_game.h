@@ -3,9 +3,9 @@
 #pragma once
 
 namespace vendoria {
-class Form1;
+struct Stand;
 
 // A new game: fresh prices and forecast, opening cash, then the first, empty day.
-void CaRReGa(Form1& form);
+void CaRReGa(Stand& stand);
 
 }  // namespace vendoria

@@ -9,26 +9,26 @@
 
 namespace vendoria {
 
-void scoreboardOrNewPeriod(Form1& form) {
-  if (!periodOver(form)) {
-    Form2 table(form.session, form.locale);
-    form.platform.showModal(table);
+void scoreboardOrNewPeriod(Stand& stand) {
+  if (!periodOver(stand)) {
+    Form2 table(stand.session, stand.locale);
+    stand.platform.showModal(table);
     return;
   }
-  StartNewPeriod(form);
+  StartNewPeriod(stand);
 }
 
-void StartNewPeriod(Form1& form) {
-  pauseDays(form);
+void StartNewPeriod(Stand& stand) {
+  pauseDays(stand);
   {
     // The main window is already showing, so the dialog's request to show it changes nothing.
-    Form3 setup(form.session.Settings, form.platform, [] {});
-    form.platform.showModal(setup);
+    Form3 setup(stand.session.Settings, stand.platform, [] {});
+    stand.platform.showModal(setup);
   }
-  showDay(form, 0);
-  CaRReGa(form);
-  showPeriodOpen(form);
-  resumeDays(form);
+  showDay(stand, 0);
+  CaRReGa(stand);
+  showPeriodOpen(stand);
+  resumeDays(stand);
 }
 
 }  // namespace vendoria

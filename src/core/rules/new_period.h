@@ -3,13 +3,13 @@
 #pragma once
 
 namespace vendoria {
-class Form1;
+struct Stand;
 
 // The high-score button: the high-score table while a period runs, a new period once the
 // period is over.
-void scoreboardOrNewPeriod(Form1& form);
+void scoreboardOrNewPeriod(Stand& stand);
 
 // The setup dialog again, modal, with the timer stopped meanwhile; then a new game.
-void StartNewPeriod(Form1& form);
+void StartNewPeriod(Stand& stand);
 
 }  // namespace vendoria

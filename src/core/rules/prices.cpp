@@ -29,62 +29,63 @@ struct CupPriceReading {
   bool below(Currency limit) const { return status == ParseStatus::Ok && value < limit; }
 };
 
-CupPriceReading readCupPrice(const Form1& form) {
-  const ParsedAmount parsed = cupPriceShown(form);
+CupPriceReading readCupPrice(const Stand& stand) {
+  const ParsedAmount parsed = cupPriceShown(stand);
   return {parsed.status, parsed.value};
 }
 
 }  // namespace
 
-void EvenToPrivaDo(Form1& form) {
-  StandState& s = form.State;
-  if (form.random.draw(32) != 1) return;
-  const float margin = static_cast<float>(form.random.draw(StandFacts::EventMarginSpread)) / 100.0f;
+void EvenToPrivaDo(Stand& stand) {
+  StandState& s = stand.State;
+  if (stand.random.draw(32) != 1) return;
+  const float margin =
+      static_cast<float>(stand.random.draw(StandFacts::EventMarginSpread)) / 100.0f;
   s.EventCupPrice =
       Currency::fromDouble(unitCupCost(s) + StandFacts::EventCupBonus.toDouble() + margin);
   if (s.WaterShortageDays > 0) s.EventCupPrice += StandFacts::ShortWaterSurcharge;
-  const std::string price = "Ele paga " + formatCurrency(s.EventCupPrice, form.locale) +
+  const std::string price = "Ele paga " + formatCurrency(s.EventCupPrice, stand.locale) +
                             " por copo e comprará toda a limonada que você puder produzir.";
-  form.platform.showMessage(
+  stand.platform.showMessage(
       joinLines({"Um grande evento privado irá ocorrer.",
                  "O organizador pergunta se você poderá prover limonada para o evento.", price,
                  "Se estiver interessado marque a opção \"Evento privado\" para o contrato."}),
       MessageStyle::Information);
-  offerPrivateEvent(form);
+  offerPrivateEvent(stand);
 }
 
-void privateEventClick(Form1& form) {
-  if (privateEventTicked(form)) showCupPrice(form, form.State.EventCupPrice);
+void privateEventClick(Stand& stand) {
+  if (privateEventTicked(stand)) showCupPrice(stand, stand.State.EventCupPrice);
 }
 
 // Every write of the cup price below runs this check again, nested, for the new text.
-void checkCupPrice(Form1& form) {
-  const Currency eventPrice = form.State.EventCupPrice;  // no step below changes it
-  if (!readCupPrice(form).isNumber()) showCupPrice(form, DefaultCupPrice);
+void checkCupPrice(Stand& stand) {
+  const Currency eventPrice = stand.State.EventCupPrice;  // no step below changes it
+  if (!readCupPrice(stand).isNumber()) showCupPrice(stand, DefaultCupPrice);
 
-  if (privateEventAccepted(form) && !readCupPrice(form).equals(eventPrice)) {
-    showCupPrice(form, eventPrice);
+  if (privateEventAccepted(stand) && !readCupPrice(stand).equals(eventPrice)) {
+    showCupPrice(stand, eventPrice);
     return;
   }
   // A locked price outside the limits stands: replacing it would only bring the lock back and
   // the two rewrites would chase each other without end.
-  if (privateEventAccepted(form)) {
-    const CupPriceReading locked = readCupPrice(form);
+  if (privateEventAccepted(stand)) {
+    const CupPriceReading locked = readCupPrice(stand);
     if (locked.above(HighestCupPrice) || locked.below(LowestCupPrice)) return;
   }
 
-  if (readCupPrice(form).above(HighestCupPrice)) {
-    showCupPrice(form, DefaultCupPrice);
-    form.platform.beep();
+  if (readCupPrice(stand).above(HighestCupPrice)) {
+    showCupPrice(stand, DefaultCupPrice);
+    stand.platform.beep();
   }
-  if (readCupPrice(form).below(LowestCupPrice)) {
-    showCupPrice(form, DefaultCupPrice);
-    form.platform.beep();
+  if (readCupPrice(stand).below(LowestCupPrice)) {
+    showCupPrice(stand, DefaultCupPrice);
+    stand.platform.beep();
   }
-  if (readCupPrice(form).above(CupPriceWarning)) {
-    form.platform.showMessage(joinLines({"O preço que você cobra é muito alto!",
-                                         "Reduza os preços ou não venderá nada."}),
-                              MessageStyle::Exclamation);
+  if (readCupPrice(stand).above(CupPriceWarning)) {
+    stand.platform.showMessage(joinLines({"O preço que você cobra é muito alto!",
+                                          "Reduza os preços ou não venderá nada."}),
+                               MessageStyle::Exclamation);
   }
 }
 

@@ -3,13 +3,13 @@
 #pragma once
 
 namespace vendoria {
-class Form1;
+struct Stand;
 
 // A possible private event offer at the end of the day.
-void EvenToPrivaDo(Form1& form);
+void EvenToPrivaDo(Stand& stand);
 // A click on the private-event box: accepting the offer locks the cup price.
-void privateEventClick(Form1& form);
+void privateEventClick(Stand& stand);
 // The check run by every change of the cup price text.
-void checkCupPrice(Form1& form);
+void checkCupPrice(Stand& stand);
 
 }  // namespace vendoria

@@ -44,15 +44,15 @@ const char* refusal(const StandState& s, const RefusalTexts& texts) {
 
 // Takes `batches` batches of ingredients out of stock, each difference computed in double
 // precision and stored back as a float, and shows the stocks and the cups.
-void useIngredients(Form1& form, double batches, std::string_view pattern) {
-  StandState& s = form.State;
+void useIngredients(Stand& stand, double batches, std::string_view pattern) {
+  StandState& s = stand.State;
   s.SugarStock = single(static_cast<double>(s.SugarStock) - batches * SugarPerBatch);
-  showStock(form, Supply::Sugar, pattern);
+  showStock(stand, Supply::Sugar, pattern);
   s.LemonStock = single(static_cast<double>(s.LemonStock) - batches * LemonsPerBatch);
-  showStock(form, Supply::Lemon, pattern);
+  showStock(stand, Supply::Lemon, pattern);
   s.WaterStock = single(static_cast<double>(s.WaterStock) - batches * WaterPerBatch);
-  showStock(form, Supply::Water);
-  showCups(form);
+  showStock(stand, Supply::Water);
+  showCups(stand);
 }
 
 // The cups the stock in hand allows, capped by the day's capacity and rounded down to tens.
@@ -67,42 +67,42 @@ double maximumCups(const StandState& s) {
 
 }  // namespace
 
-void produceBatch(Form1& form) {
-  if (const char* text = refusal(form.State, kClickTexts)) {
-    form.platform.showMessage(text, MessageStyle::Exclamation);
+void produceBatch(Stand& stand) {
+  if (const char* text = refusal(stand.State, kClickTexts)) {
+    stand.platform.showMessage(text, MessageStyle::Exclamation);
     return;
   }
-  form.State.CupsMade += CupsPerBatch;
-  useIngredients(form, 1, Pattern::StockShort);
+  stand.State.CupsMade += CupsPerBatch;
+  useIngredients(stand, 1, Pattern::StockShort);
 }
 
-bool heldProduction(Form1& form) {
-  StandState& s = form.State;
+bool heldProduction(Stand& stand) {
+  StandState& s = stand.State;
   if (s.HoldProduce != kHeld) return true;
   if (const char* text = refusal(s, kHeldTexts)) {
-    form.platform.showMessage(text, MessageStyle::Exclamation);
+    stand.platform.showMessage(text, MessageStyle::Exclamation);
     s.HoldProduce = 0;
     return false;
   }
   s.CupsMade += CupsPerBatch;
-  useIngredients(form, 1, Pattern::StockTwo);
+  useIngredients(stand, 1, Pattern::StockTwo);
   return true;
 }
 
-void refreshMaxProduction(Form1& form) {
-  showMaxProduction(form, maximumCups(form.State));
+void refreshMaxProduction(Stand& stand) {
+  showMaxProduction(stand, maximumCups(stand.State));
 }
 
-void produceUpToMaximum(Form1& form) {
-  StandState& s = form.State;
-  const double most = maxProductionShown(form);
-  const double shown = cupsShown(form);
+void produceUpToMaximum(Stand& stand) {
+  StandState& s = stand.State;
+  const double most = maxProductionShown(stand);
+  const double shown = cupsShown(stand);
   if (!(most > shown)) return;
   // The figure is refreshed by every tick. One that has not yet caught up with the day just
   // played must not take more ingredients than the stock still holds.
   const std::int32_t added = toInt32(std::min(most - shown, maximumCups(s)));
   s.CupsMade += added;
-  useIngredients(form, Int(added / static_cast<double>(CupsPerBatch)), Pattern::StockShort);
+  useIngredients(stand, Int(added / static_cast<double>(CupsPerBatch)), Pattern::StockShort);
 }
 
 }  // namespace vendoria

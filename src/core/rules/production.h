@@ -3,15 +3,15 @@
 #pragma once
 
 namespace vendoria {
-class Form1;
+struct Stand;
 
 // One batch of 10 cups by a click of "+".
-void produceBatch(Form1& form);
+void produceBatch(Stand& stand);
 // Held production: one batch per tick; false when a refusal ends the hold and the tick.
-bool heldProduction(Form1& form);
+bool heldProduction(Stand& stand);
 // The maximum-production figure, the last step of every tick.
-void refreshMaxProduction(Form1& form);
+void refreshMaxProduction(Stand& stand);
 // A click on the cups figure: make cups up to the maximum figure.
-void produceUpToMaximum(Form1& form);
+void produceUpToMaximum(Stand& stand);
 
 }  // namespace vendoria

@@ -7,14 +7,14 @@
 namespace vendoria {
 namespace {
 
-void publishForecast(Form1& form) {
-  StandState& s = form.State;
-  int temperature = s.TemperatureForecast + form.random.draw(40) - 15;
+void publishForecast(Stand& stand) {
+  StandState& s = stand.State;
+  int temperature = s.TemperatureForecast + stand.random.draw(40) - 15;
   if (temperature > 42) temperature = 35;
   if (temperature < -10) temperature = 0;
   s.TemperatureForecast = static_cast<std::int16_t>(temperature);
-  s.RainChance = static_cast<std::uint8_t>(form.random.draw(98));
-  showForecast(form);
+  s.RainChance = static_cast<std::uint8_t>(stand.random.draw(98));
+  showForecast(stand);
 }
 
 void countDown(std::uint8_t& shortageDays) {
@@ -30,18 +30,18 @@ DayWeather shownWeather(const DayDemand& demand) {
 
 }  // namespace
 
-DayRecord settleDay(Form1& form, const DayDemand& demand) {
-  StandState& s = form.State;
+DayRecord settleDay(Stand& stand, const DayDemand& demand) {
+  StandState& s = stand.State;
 
   // The share is a single-precision fraction, so 100 cups at 35 percent sell 34.
   const float share = static_cast<float>(demand.SalePercent) / 100.0f;
-  const auto cupPrice = readPrice(cupPriceShown(form));
+  const auto cupPrice = readPrice(cupPriceShown(stand));
   // A cup price that is not a number sells no lemonade (the price check keeps it a number).
   const double cupsSold = cupPrice ? Int(static_cast<double>(s.CupsMade) * share) : 0.0;
   const Currency price = cupPrice.value_or(Currency());
   // A snack price that is not a number sold no snacks, so it takes nothing either.
   const Currency snackSalePrice =
-      demand.SnacksSold > 0 ? readPrice(snackPriceShown(form)).value_or(Currency()) : Currency();
+      demand.SnacksSold > 0 ? readPrice(snackPriceShown(stand)).value_or(Currency()) : Currency();
 
   const double unitCost = unitCupCost(s);
   const Currency totalCost =
@@ -49,14 +49,14 @@ DayRecord settleDay(Form1& form, const DayDemand& demand) {
                            demand.SnacksSold * s.SnackPrice.toDouble());
   const Currency cupTakings = Currency::fromDouble(cupsSold * price.toDouble());
   const Currency snackTakings = snackSalePrice * demand.SnacksSold;
-  showReport(form, {.cupsMade = s.CupsMade,
-                    .cupsSold = cupsSold,
-                    .unitCost = unitCost,
-                    .profit = cupsSold * price.toDouble() - s.CupsMade * unitCost,
-                    .snacksSold = demand.SnacksSold,
-                    .salesTotal = cupTakings + snackTakings,
-                    .totalCost = totalCost});
-  const DayRecord record{.Day = static_cast<int>(dayShown(form)),
+  showReport(stand, {.cupsMade = s.CupsMade,
+                     .cupsSold = cupsSold,
+                     .unitCost = unitCost,
+                     .profit = cupsSold * price.toDouble() - s.CupsMade * unitCost,
+                     .snacksSold = demand.SnacksSold,
+                     .salesTotal = cupTakings + snackTakings,
+                     .totalCost = totalCost});
+  const DayRecord record{.Day = static_cast<int>(dayShown(stand)),
                          .Weather = shownWeather(demand),
                          .Temperature = s.TemperatureForecast,
                          .CupsMade = s.CupsMade,
@@ -69,30 +69,30 @@ DayRecord settleDay(Form1& form, const DayDemand& demand) {
 
   s.Cash += cupTakings;
   s.SnackStock -= demand.SnacksSold;
-  showStock(form, Supply::Snacks);
+  showStock(stand, Supply::Snacks);
   s.Cash += snackTakings;
 
-  publishForecast(form);
+  publishForecast(stand);
 
   countDown(s.SugarShortageDays);
   countDown(s.LemonShortageDays);
   countDown(s.WaterShortageDays);
   countDown(s.SnackShortageDays);
 
-  showDay(form, dayShown(form) + 1);
+  showDay(stand, dayShown(stand) + 1);
 
   // Cups not sold are thrown away, and an event offer lasts one day.
   s.CupsMade = 0;
-  showCups(form);
+  showCups(stand);
   s.EventCupPrice = Currency();
-  withdrawPrivateEvent(form);
+  withdrawPrivateEvent(stand);
 
   s.Cash -= s.DailyWage * s.Employees;
-  showCash(form);
+  showCash(stand);
 
   if (s.Cash < Currency()) {
-    form.platform.showMessage("Você faliu!", MessageStyle::Exclamation);
-    showPeriodOver(form);
+    stand.platform.showMessage("Você faliu!", MessageStyle::Exclamation);
+    showPeriodOver(stand);
   }
   return record;
 }

@@ -5,7 +5,7 @@
 #include "core/model/game_settings.h"
 #include "core/platform/attempt.h"
 #include "core/rules/window_placement.h"
-#include "core/windows/form1.h"
+#include "core/windows/form1_displays.h"
 
 namespace vendoria {
 
@@ -25,8 +25,8 @@ void setSoundOn(Session& session, Platform& platform, bool on) {
   });
 }
 
-void playClip(Form1& form, const std::string& name) {
-  if (form.session.SoundOn) form.platform.playSound(name);
+void playClip(Stand& stand, const std::string& name) {
+  if (stand.session.SoundOn) stand.platform.playSound(name);
 }
 
 }  // namespace vendoria

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace vendoria {
-class Form1;
+struct Stand;
 class Platform;
 struct Session;
 
@@ -22,6 +22,6 @@ void loadSoundSetting(Session& session, Platform& platform);
 // Turns the clips on or off and stores the choice.
 void setSoundOn(Session& session, Platform& platform, bool on);
 // Plays one of the weather clips, unless the player switched the clips off.
-void playClip(Form1& form, const std::string& name);
+void playClip(Stand& stand, const std::string& name);
 
 }  // namespace vendoria

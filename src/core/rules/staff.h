@@ -3,12 +3,12 @@
 #pragma once
 
 namespace vendoria {
-class Form1;
+struct Stand;
 
 // A click on the staff picture hires; a click on the payroll fires.
-void hireEmployee(Form1& form);
-void fireEmployee(Form1& form);
+void hireEmployee(Stand& stand);
+void fireEmployee(Stand& stand);
 // Resignations when money runs short, after the day's wages.
-void DemiSSaoVolunTaria(Form1& form);
+void DemiSSaoVolunTaria(Stand& stand);
 
 }  // namespace vendoria

@@ -22,35 +22,35 @@ struct SupplyLine {
   const char* pictureShortage;
 };
 
-SupplyLine ingredient(float& stock, std::uint8_t& shortageDays, std::int16_t& hold, Currency price,
-                      const char* shortage) {
-  return {&stock, nullptr, shortageDays, hold, price, 1, shortage, shortage};
-}
-
-SupplyLine lineOf(Form1& form, Supply supply) {
-  StandState& s = form.State;
+SupplyLine lineOf(Stand& stand, Supply supply) {
+  StandState& s = stand.State;
+  SupplyLine line{
+      nullptr, nullptr, shortageDaysOf(s, supply), holdOf(s, supply), priceOf(s, supply), 1,
+      nullptr, nullptr};
   switch (supply) {
     case Supply::Sugar:
-      return ingredient(s.SugarStock, s.SugarShortageDays, s.HoldBuySugar, s.SugarPrice,
-                        "O suprimento de açúcar estará normalizado em ");
-    case Supply::Lemon:
-      return ingredient(s.LemonStock, s.LemonShortageDays, s.HoldBuyLemon, s.LemonPrice,
-                        "O suprimento de limão estará normalizado em ");
-    case Supply::Water:
-      return ingredient(s.WaterStock, s.WaterShortageDays, s.HoldBuyWater, s.WaterPrice,
-                        "O suprimento de água estará normalizado em ");
-    case Supply::Snacks:
+      line.buttonShortage = "O suprimento de açúcar estará normalizado em ";
+      line.stock = &s.SugarStock;
       break;
+    case Supply::Lemon:
+      line.buttonShortage = "O suprimento de limão estará normalizado em ";
+      line.stock = &s.LemonStock;
+      break;
+    case Supply::Water:
+      line.buttonShortage = "O suprimento de água estará normalizado em ";
+      line.stock = &s.WaterStock;
+      break;
+    case Supply::Snacks:
+      // Snacks come only in hundreds, and the picture words a shortage its own way.
+      line.units = &s.SnackStock;
+      line.portionCost = s.SnackPrice * StandFacts::SnackPack;
+      line.portion = StandFacts::SnackPack;
+      line.buttonShortage = "O suprimento de salgadinhos estará normalizado em ";
+      line.pictureShortage = "Teremos salgadinhos novamente em ";
+      return line;
   }
-  // Snacks come only in hundreds, and the picture words a shortage its own way.
-  return {nullptr,
-          &s.SnackStock,
-          s.SnackShortageDays,
-          s.HoldBuySnacks,
-          s.SnackPrice * StandFacts::SnackPack,
-          StandFacts::SnackPack,
-          "O suprimento de salgadinhos estará normalizado em ",
-          "Teremos salgadinhos novamente em "};
+  line.pictureShortage = line.buttonShortage;
+  return line;
 }
 
 std::string shortageText(const char* prefix, std::uint8_t days) {
@@ -58,77 +58,77 @@ std::string shortageText(const char* prefix, std::uint8_t days) {
 }
 
 // Adds `amount` to the line's stock and shows it; sugar and lemons with `pattern`.
-void addToStock(Form1& form, Supply supply, const SupplyLine& line, float amount,
+void addToStock(Stand& stand, Supply supply, const SupplyLine& line, float amount,
                 std::string_view pattern) {
   if (line.units)
     *line.units += static_cast<std::int32_t>(amount);
   else
     *line.stock += amount;
-  showStock(form, supply, pattern);
+  showStock(stand, supply, pattern);
 }
 
-void pay(Form1& form, Currency cost) {
-  form.State.Cash -= cost;
-  showCash(form);
+void pay(Stand& stand, Currency cost) {
+  stand.State.Cash -= cost;
+  showCash(stand);
 }
 
-void buyOne(Form1& form, Supply supply, const SupplyLine& line) {
-  addToStock(form, supply, line, line.portion, Pattern::StockShort);
-  pay(form, line.portionCost);
+void buyOne(Stand& stand, Supply supply, const SupplyLine& line) {
+  addToStock(stand, supply, line, line.portion, Pattern::StockShort);
+  pay(stand, line.portionCost);
 }
 
 }  // namespace
 
-void buyPortion(Form1& form, Supply supply) {
-  const SupplyLine line = lineOf(form, supply);
+void buyPortion(Stand& stand, Supply supply) {
+  const SupplyLine line = lineOf(stand, supply);
   if (line.shortageDays != 0) {
-    showNotice(form, shortageText(line.buttonShortage, line.shortageDays));
-    form.platform.beep();
+    showNotice(stand, shortageText(line.buttonShortage, line.shortageDays));
+    stand.platform.beep();
     return;
   }
-  if (form.State.Cash < line.portionCost) {
-    form.platform.beep();
+  if (stand.State.Cash < line.portionCost) {
+    stand.platform.beep();
     return;
   }
-  buyOne(form, supply, line);
+  buyOne(stand, supply, line);
 }
 
-void buyBulkLot(Form1& form, int index) {
+void buyBulkLot(Stand& stand, int index) {
   if (index < 1 || index > 3) return;
   const auto supply = static_cast<Supply>(index);
-  const SupplyLine line = lineOf(form, supply);
+  const SupplyLine line = lineOf(stand, supply);
   const int lot = StandFacts::bulkLotSize(supply);
   const Currency cost = line.portionCost * lot;
   // Bulk lots are refused without any sign.
-  if (line.shortageDays != 0 || form.State.Cash < cost) return;
-  addToStock(form, supply, line, static_cast<float>(lot), Pattern::StockBulk);
-  pay(form, cost);
+  if (line.shortageDays != 0 || stand.State.Cash < cost) return;
+  addToStock(stand, supply, line, static_cast<float>(lot), Pattern::StockBulk);
+  pay(stand, cost);
 }
 
-void pressSupplyPicture(Form1& form, Supply supply) {
-  const SupplyLine line = lineOf(form, supply);
+void pressSupplyPicture(Stand& stand, Supply supply) {
+  const SupplyLine line = lineOf(stand, supply);
   if (line.shortageDays == 0) {
     line.hold = kHeld;
     return;
   }
-  showNotice(form, shortageText(line.pictureShortage, line.shortageDays));
-  form.platform.beep();
+  showNotice(stand, shortageText(line.pictureShortage, line.shortageDays));
+  stand.platform.beep();
 }
 
-void releaseSupplyPicture(Form1& form, Supply supply) {
-  lineOf(form, supply).hold = 0;
+void releaseSupplyPicture(Stand& stand, Supply supply) {
+  lineOf(stand, supply).hold = 0;
 }
 
-bool heldPurchases(Form1& form) {
+bool heldPurchases(Stand& stand) {
   for (const Supply supply : {Supply::Sugar, Supply::Lemon, Supply::Water, Supply::Snacks}) {
-    const SupplyLine line = lineOf(form, supply);
+    const SupplyLine line = lineOf(stand, supply);
     if (line.hold != kHeld) continue;
-    if (line.shortageDays != 0 || form.State.Cash < line.portionCost) {
-      form.platform.beep();
+    if (line.shortageDays != 0 || stand.State.Cash < line.portionCost) {
+      stand.platform.beep();
       line.hold = 0;
       return false;
     }
-    buyOne(form, supply, line);
+    buyOne(stand, supply, line);
   }
   return true;
 }

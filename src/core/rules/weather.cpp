@@ -51,18 +51,18 @@ int shortageBonus(const StandState& s, int sugar, int lemon, int water) {
          (s.WaterShortageDays > 0 ? water : 0);
 }
 
-std::optional<Currency> cupMargin(const Form1& form) {
-  const auto cupPrice = readPrice(cupPriceShown(form));
+std::optional<Currency> cupMargin(const Stand& stand) {
+  const auto cupPrice = readPrice(cupPriceShown(stand));
   if (!cupPrice) return std::nullopt;
-  return *cupPrice - Currency::fromDouble(unitCupCost(form.State));
+  return *cupPrice - Currency::fromDouble(unitCupCost(stand.State));
 }
 
 // Snack units that sell on a dry day. A snack price that is not a number, or one that makes
 // the price divisor 0, sells nothing; a price so near that point that the count leaves the
 // int16 range sells the most the count can hold (then no more than the stock).
-std::int16_t snackDemand(Form1& form, std::int64_t base, int salePercent, int k) {
-  const StandState& s = form.State;
-  const auto salePrice = readPrice(snackPriceShown(form));
+std::int16_t snackDemand(Stand& stand, std::int64_t base, int salePercent, int k) {
+  const StandState& s = stand.State;
+  const auto salePrice = readPrice(snackPriceShown(stand));
   if (!salePrice) return 0;
   const double divisor =
       std::fabs(((*salePrice - s.SnackPrice + Currency::cents(50)) * 8).toDouble());
@@ -75,45 +75,45 @@ std::int16_t snackDemand(Form1& form, std::int64_t base, int salePercent, int k)
 }
 
 // Steps of a dry day: picture and caption, the share of cups, the sound, the snacks.
-void dryDay(Form1& form, WeatherKind kind, DayDemand& day) {
-  const StandState& s = form.State;
+void dryDay(Stand& stand, WeatherKind kind, DayDemand& day) {
+  const StandState& s = stand.State;
   int percent = day.SalePercent;
   std::int64_t snackBase = 0;
   int k = 0;
   int draw = 0;
   switch (kind) {
     case WeatherKind::Sunny: {
-      showWeather(form, WeatherPicture::Sun,
+      showWeather(stand, WeatherPicture::Sun,
                   joinLines({"Oba! Um dia de Sol.", "Ótimo para muita limonada!"}));
-      const auto margin = cupMargin(form);
+      const auto margin = cupMargin(stand);
       if (percent > 0 || (margin && *margin < Currency::cents(50)))
         percent += 25 + shortageBonus(s, 5, 10, 20);
       percent = std::min(percent, 100);
-      playClip(form, "s01");
-      draw = form.random.draw(300);
+      playClip(stand, "s01");
+      draw = stand.random.draw(300);
       snackBase = std::int64_t{s.CupsMade} * 2 + draw + percent;
       k = 10;
       break;
     }
     case WeatherKind::Cloudy:
-      showWeather(form, WeatherPicture::Clouds,
+      showWeather(stand, WeatherPicture::Clouds,
                   joinLines({"Dia nublado.", "Não é bom para ninguém."}));
-      percent = std::max(percent - 20 + form.random.draw(20), 0);
+      percent = std::max(percent - 20 + stand.random.draw(20), 0);
       if (percent > 0) percent += shortageBonus(s, 3, 6, 12);
       percent = std::min(percent, 100);
-      playClip(form, "s02");
-      draw = form.random.draw(200);
+      playClip(stand, "s02");
+      draw = stand.random.draw(200);
       snackBase = std::int64_t{s.CupsMade} * 2 + draw;
       k = 20;
       break;
     case WeatherKind::Foggy:
-      showWeather(form, WeatherPicture::Fog,
+      showWeather(stand, WeatherPicture::Fog,
                   joinLines({"Dia com nevoeiro.", "Alguém te encontra?"}));
-      percent = std::max(percent - 40 + form.random.draw(30), 0);
+      percent = std::max(percent - 40 + stand.random.draw(30), 0);
       if (percent > 0) percent += 25 + shortageBonus(s, 2, 4, 8);
       percent = std::min(percent, 100);
-      playClip(form, "s03");
-      draw = form.random.draw(120);
+      playClip(stand, "s03");
+      draw = stand.random.draw(120);
       snackBase = std::int64_t{s.CupsMade} + draw + 10;
       k = 30;
       break;
@@ -121,14 +121,14 @@ void dryDay(Form1& form, WeatherKind kind, DayDemand& day) {
       return;
   }
   day.SalePercent = static_cast<std::int16_t>(percent);
-  day.SnacksSold = snackDemand(form, snackBase, percent, k);
+  day.SnacksSold = snackDemand(stand, snackBase, percent, k);
 }
 
 }  // namespace
 
-DayDemand simulateWeather(Form1& form) {
-  StandState& s = form.State;
-  RandomSource& random = form.random;
+DayDemand simulateWeather(Stand& stand) {
+  StandState& s = stand.State;
+  RandomSource& random = stand.random;
   DayDemand day;
   random.reseed();
 
@@ -136,13 +136,13 @@ DayDemand simulateWeather(Form1& form) {
   // margin costs one point.
   const auto temperatureTerm = Currency::whole(s.TemperatureForecast * 2 + random.draw(30) + 10);
   int percent = 0;
-  if (const auto margin = cupMargin(form))
+  if (const auto margin = cupMargin(stand))
     percent = toInt16((temperatureTerm - *margin * 100).toDouble());
-  if (form.session.Settings.Difficulty == DifficultyLevel::Sandbox && percent > 0) percent += 15;
+  if (stand.session.Settings.Difficulty == DifficultyLevel::Sandbox && percent > 0) percent += 15;
   percent = std::clamp(percent, 0, 100);
 
   day.Raining = rainFromForecast(random, s.RainChance);
-  if (form.session.Settings.Difficulty == DifficultyLevel::Hard) {
+  if (stand.session.Settings.Difficulty == DifficultyLevel::Hard) {
     if (!day.Raining && random.draw(8) == 3) day.Raining = true;
     percent = std::max(percent - random.draw(30), 0);
   }
@@ -150,18 +150,18 @@ DayDemand simulateWeather(Form1& form) {
 
   if (!day.Raining) {
     day.Kind = dryWeather(random, s.RainChance);
-    dryDay(form, day.Kind, day);
+    dryDay(stand, day.Kind, day);
   } else {
-    showWeather(form, WeatherPicture::Rain, "Está chovendo. Sem consumidores hoje.");
+    showWeather(stand, WeatherPicture::Rain, "Está chovendo. Sem consumidores hoje.");
     day.SalePercent = 0;
-    playClip(form, "s04");
+    playClip(stand, "s04");
   }
 
   // An accepted private event buys every cup at the agreed price, whatever the weather.
-  if (privateEventAccepted(form)) {
+  if (privateEventAccepted(stand)) {
     day.SalePercent = 100;
     day.SnacksSold = 0;
-    showCupPrice(form, s.EventCupPrice);
+    showCupPrice(stand, s.EventCupPrice);
   }
   return day;
 }

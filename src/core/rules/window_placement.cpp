@@ -8,7 +8,7 @@
 
 #include "core/model/number_text.h"
 #include "core/platform/attempt.h"
-#include "core/windows/form1.h"
+#include "core/windows/form1_displays.h"
 
 namespace vendoria {
 namespace {
@@ -17,10 +17,10 @@ inline constexpr const char* kQuitQuestion = "Você quer realmente encerrar o jo
 
 // A stored coordinate read the locale's way; a text that is not a number, or a number no
 // window coordinate can hold, gives nothing and the current coordinate stays.
-std::optional<float> storedCoordinate(Form1& form, const char* key, const char* fallback) {
+std::optional<float> storedCoordinate(Stand& stand, const char* key, const char* fallback) {
   const std::string text =
-      form.platform.readSetting(Placement::Application, Placement::Section, key, fallback);
-  const auto value = parseNumber(text, form.locale);
+      stand.platform.readSetting(Placement::Application, Placement::Section, key, fallback);
+  const auto value = parseNumber(text, stand.locale);
   if (!value || *value > std::numeric_limits<float>::max() ||
       *value < -std::numeric_limits<float>::max())
     return std::nullopt;
@@ -29,48 +29,49 @@ std::optional<float> storedCoordinate(Form1& form, const char* key, const char* 
 
 }  // namespace
 
-void RestoreWindowPosition(Form1& form) {
-  attempt(form.platform, [&] {
-    if (const auto top = storedCoordinate(form, Placement::TopKey, Placement::DefaultTop))
-      form.setTop(*top);
+void RestoreWindowPosition(Stand& stand) {
+  attempt(stand.platform, [&] {
+    if (const auto top = storedCoordinate(stand, Placement::TopKey, Placement::DefaultTop))
+      moveWindowTop(stand, *top);
   });
-  attempt(form.platform, [&] {
-    if (const auto left = storedCoordinate(form, Placement::LeftKey, Placement::DefaultLeft))
-      form.setLeft(*left);
+  attempt(stand.platform, [&] {
+    if (const auto left = storedCoordinate(stand, Placement::LeftKey, Placement::DefaultLeft))
+      moveWindowLeft(stand, *left);
   });
-  attempt(form.platform, [&] {
-    const double height = form.platform.screenTwips().height;
-    if (form.top() < 0 || form.top() > height - Placement::KeepHeight)
-      form.setTop(Placement::FallbackTop);
+  attempt(stand.platform, [&] {
+    const double height = stand.platform.screenTwips().height;
+    if (windowTop(stand) < 0 || windowTop(stand) > height - Placement::KeepHeight)
+      moveWindowTop(stand, Placement::FallbackTop);
   });
-  attempt(form.platform, [&] {
-    const int width = form.platform.screenTwips().width;
-    if (form.left() < 0 || form.left() > static_cast<double>(width) - Placement::KeepWidth)
-      form.setLeft(static_cast<float>(width / 2));
-  });
-}
-
-void SaveWindowPosition(Form1& form) {
-  if (form.windowState() != WindowState::Normal) return;
-  attempt(form.platform, [&] {
-    form.platform.writeSetting(Placement::Application, Placement::Section, Placement::TopKey,
-                               plainSingle(form.top(), form.locale));
-  });
-  attempt(form.platform, [&] {
-    form.platform.writeSetting(Placement::Application, Placement::Section, Placement::LeftKey,
-                               plainSingle(form.left(), form.locale));
+  attempt(stand.platform, [&] {
+    const int width = stand.platform.screenTwips().width;
+    if (windowLeft(stand) < 0 ||
+        windowLeft(stand) > static_cast<double>(width) - Placement::KeepWidth)
+      moveWindowLeft(stand, static_cast<float>(width / 2));
   });
 }
 
-void closeMainWindow(Form1& form) {
-  attempt(form.platform, [&] { SaveWindowPosition(form); });
-  form.platform.endProgram();
+void SaveWindowPosition(Stand& stand) {
+  if (!windowNormal(stand)) return;
+  attempt(stand.platform, [&] {
+    stand.platform.writeSetting(Placement::Application, Placement::Section, Placement::TopKey,
+                                plainSingle(windowTop(stand), stand.locale));
+  });
+  attempt(stand.platform, [&] {
+    stand.platform.writeSetting(Placement::Application, Placement::Section, Placement::LeftKey,
+                                plainSingle(windowLeft(stand), stand.locale));
+  });
 }
 
-void quitAfterConfirmation(Form1& form) {
-  const int answer = form.platform.showMessage(kQuitQuestion, MessageStyle::YesNoCancelQuestion);
-  if (std::to_string(answer) != "6") return;
-  closeMainWindow(form);
+void closeMainWindow(Stand& stand) {
+  attempt(stand.platform, [&] { SaveWindowPosition(stand); });
+  stand.platform.endProgram();
+}
+
+void quitAfterConfirmation(Stand& stand) {
+  const int answer = stand.platform.showMessage(kQuitQuestion, MessageStyle::YesNoCancelQuestion);
+  if (answer != Answer::Yes) return;
+  closeMainWindow(stand);
 }
 
 }  // namespace vendoria

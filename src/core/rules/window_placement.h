@@ -3,7 +3,7 @@
 #pragma once
 
 namespace vendoria {
-class Form1;
+struct Stand;
 
 // The main window reopens where the player left it: its outer top and left are kept in the
 // per-user settings ("Tavrenko", "Vendoria", keys "Top" and "Left"), as the locale writes numbers.
@@ -21,12 +21,12 @@ inline constexpr int KeepWidth = 600;
 }  // namespace Placement
 
 // Applies the stored place, then pulls each coordinate that lies off the screen back in.
-void RestoreWindowPosition(Form1& form);
+void RestoreWindowPosition(Stand& stand);
 // Stores the place, only while the window is in its normal state.
-void SaveWindowPosition(Form1& form);
+void SaveWindowPosition(Stand& stand);
 
 // The two ways the program ends: the window's close button (no question) and "Sair" (asks).
-void closeMainWindow(Form1& form);
-void quitAfterConfirmation(Form1& form);
+void closeMainWindow(Stand& stand);
+void quitAfterConfirmation(Stand& stand);
 
 }  // namespace vendoria

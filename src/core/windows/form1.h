@@ -14,6 +14,7 @@
 #include "core/model/random_source.h"
 #include "core/model/stand_state.h"
 #include "core/platform/platform.h"
+#include "core/windows/stand.h"
 
 namespace vendoria {
 
@@ -25,9 +26,9 @@ inline constexpr int LowerG = 103;
 
 enum class WindowState { Normal, Minimized, Maximized };
 
-// The main window as the rules see it: every control with its designed caption, the state of
-// the stand, and the services the rules use. The rules write their results into the controls
-// by name; the Qt view mirrors them.
+// The main window: every control with its designed caption, the state of the stand, and the
+// services the game uses. The rules hold only `stand` and write their results through the
+// display functions; the Qt view mirrors the controls.
 class Form1 : public Form {
  public:
   Form1(Session& session, Platform& platform, RandomSource& random, LocaleFacts locale);
@@ -83,6 +84,8 @@ class Form1 : public Form {
   Platform& platform;
   RandomSource& random;
   const LocaleFacts locale;
+  // This window's stand, as the rules take it.
+  Stand stand{State, session, platform, random, locale, *this};
 
   // The window's outer top-left corner on the screen, in twips, and its state. The designed
   // place puts the client area at 2895, 1650 behind a 60-twip border and a 420-twip title bar.

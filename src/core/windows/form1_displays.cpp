@@ -2,44 +2,46 @@
 
 #include "core/windows/form1_displays.h"
 
+#include "core/windows/form1.h"
+
 namespace vendoria {
 namespace {
 
 inline constexpr const char* kPeriodOverCaption = "Novo";
 inline constexpr const char* kPeriodOpenCaption = "Placar";
 
-std::string money(const Form1& form, Currency amount) {
-  return formatPattern(amount, Pattern::Money, form.locale);
+std::string money(const Stand& stand, Currency amount) {
+  return formatPattern(amount, Pattern::Money, stand.locale);
 }
 
-Label& stockFigure(Form1& form, Supply supply) {
-  return form.Label1[static_cast<int>(supply)];
+Label& stockFigure(Stand& stand, Supply supply) {
+  return stand.window.Label1[static_cast<int>(supply)];
 }
 
 }  // namespace
 
-void showCash(Form1& form) {
-  form.Label8.setCaption(money(form, form.State.Cash));
+void showCash(Stand& stand) {
+  stand.window.Label8.setCaption(money(stand, stand.State.Cash));
 }
 
-void showStaff(Form1& form) {
-  const StandState& s = form.State;
-  form.Image1[4].copyPictureFrom(form.Image2[s.Employees]);
-  form.Label5.setCaption(money(form, s.DailyWage * s.Employees));
+void showStaff(Stand& stand) {
+  const StandState& s = stand.State;
+  stand.window.Image1[4].copyPictureFrom(stand.window.Image2[s.Employees]);
+  stand.window.Label5.setCaption(money(stand, s.DailyWage * s.Employees));
 }
 
-void showStock(Form1& form, Supply supply, std::string_view pattern) {
-  const StandState& s = form.State;
-  Label& figure = stockFigure(form, supply);
+void showStock(Stand& stand, Supply supply, std::string_view pattern) {
+  const StandState& s = stand.State;
+  Label& figure = stockFigure(stand, supply);
   switch (supply) {
     case Supply::Sugar:
-      figure.setCaption(formatPattern(s.SugarStock, pattern, form.locale));
+      figure.setCaption(formatPattern(s.SugarStock, pattern, stand.locale));
       break;
     case Supply::Lemon:
-      figure.setCaption(formatPattern(s.LemonStock, pattern, form.locale));
+      figure.setCaption(formatPattern(s.LemonStock, pattern, stand.locale));
       break;
     case Supply::Water:
-      figure.setCaption(plainSingle(s.WaterStock, form.locale));
+      figure.setCaption(plainSingle(s.WaterStock, stand.locale));
       break;
     case Supply::Snacks:
       figure.setCaption(plainWhole(s.SnackStock));
@@ -47,42 +49,43 @@ void showStock(Form1& form, Supply supply, std::string_view pattern) {
   }
 }
 
-void showEmptyStocks(Form1& form) {
+void showEmptyStocks(Stand& stand) {
   for (const Supply supply : {Supply::Sugar, Supply::Lemon, Supply::Water, Supply::Snacks})
-    stockFigure(form, supply).setCaption("0");
+    stockFigure(stand, supply).setCaption("0");
 }
 
-void showSupplierPrice(Form1& form, Supply supply) {
-  form.Label6[static_cast<int>(supply)].setCaption(money(form, priceOf(form.State, supply)));
+void showSupplierPrice(Stand& stand, Supply supply) {
+  stand.window.Label6[static_cast<int>(supply)].setCaption(
+      money(stand, priceOf(stand.State, supply)));
 }
 
-void showCups(Form1& form) {
-  form.Label3.setCaption(plainWhole(form.State.CupsMade));
+void showCups(Stand& stand) {
+  stand.window.Label3.setCaption(plainWhole(stand.State.CupsMade));
 }
 
-void showForecast(Form1& form) {
-  const StandState& s = form.State;
-  form.Label10.setCaption(
+void showForecast(Stand& stand) {
+  const StandState& s = stand.State;
+  stand.window.Label10.setCaption(
       joinLines({"Próxima previsão...", "Temperatura máxima: " + plainWhole(s.TemperatureForecast),
                  "Possibilidade de chuva: " + plainWhole(s.RainChance) + " %"}));
 }
 
-void showMaxProduction(Form1& form, double cups) {
-  form.Label2.setCaption(plainDouble(cups, form.locale));
+void showMaxProduction(Stand& stand, double cups) {
+  stand.window.Label2.setCaption(plainDouble(cups, stand.locale));
 }
 
-void showDay(Form1& form, double day) {
-  form.TiPo[16].setCaption(plainDouble(day, form.locale));
+void showDay(Stand& stand, double day) {
+  stand.window.TiPo[16].setCaption(plainDouble(day, stand.locale));
 }
 
-void showWeather(Form1& form, int picture, const std::string& caption) {
-  form.Image5.copyPictureFrom(form.Image6[picture]);
-  form.Label4.setCaption(caption);
+void showWeather(Stand& stand, int picture, const std::string& caption) {
+  stand.window.Image5.copyPictureFrom(stand.window.Image6[picture]);
+  stand.window.Label4.setCaption(caption);
 }
 
-void showReport(Form1& form, const DayReport& day) {
-  const LocaleFacts& locale = form.locale;
-  ReportArea& report = form.PicOutPut;
+void showReport(Stand& stand, const DayReport& day) {
+  const LocaleFacts& locale = stand.locale;
+  ReportArea& report = stand.window.PicOutPut;
   report.clear();
   report.printLine({" Copos feitos: ", reportNumber(day.cupsMade, locale)});
   report.printLine({" Vendidos:      ", reportNumber(day.cupsSold, locale)});
@@ -94,83 +97,103 @@ void showReport(Form1& form, const DayReport& day) {
   report.printLine({" Custo Total:    ", formatCurrency(day.totalCost, locale)});
 }
 
-void showNotice(Form1& form, const std::string& text) {
-  form.Label9.setCaption(text);
+void showNotice(Stand& stand, const std::string& text) {
+  stand.window.Label9.setCaption(text);
 }
 
-void showScore(Form1& form, std::int32_t score) {
-  form.setCaption("Vendoria. Placar: " + plainWhole(score));
+void showScore(Stand& stand, std::int32_t score) {
+  stand.window.setCaption("Vendoria. Placar: " + plainWhole(score));
 }
 
-void showTitle(Form1& form) {
-  form.setCaption("Vendoria by: Tavrenko");
+void showTitle(Stand& stand) {
+  stand.window.setCaption("Vendoria by: Tavrenko");
 }
 
-void showPeriodOpen(Form1& form) {
-  form.Command1.setEnabled(true);
-  form.Command4.setCaption(kPeriodOpenCaption);
+void showPeriodOpen(Stand& stand) {
+  stand.window.Command1.setEnabled(true);
+  stand.window.Command4.setCaption(kPeriodOpenCaption);
 }
 
-void showPeriodOver(Form1& form) {
-  form.Command1.setEnabled(false);
-  form.Command4.setCaption(kPeriodOverCaption);
+void showPeriodOver(Stand& stand) {
+  stand.window.Command1.setEnabled(false);
+  stand.window.Command4.setCaption(kPeriodOverCaption);
 }
 
-bool periodOver(const Form1& form) {
-  return form.Command4.caption() == kPeriodOverCaption;
+bool periodOver(const Stand& stand) {
+  return stand.window.Command4.caption() == kPeriodOverCaption;
 }
 
-void showCupPrice(Form1& form, Currency price) {
-  form.Text1.setText(money(form, price));
+void showCupPrice(Stand& stand, Currency price) {
+  stand.window.Text1.setText(money(stand, price));
 }
 
-void showSnackPrice(Form1& form, Currency price) {
-  form.Text2.setText(money(form, price));
+void showSnackPrice(Stand& stand, Currency price) {
+  stand.window.Text2.setText(money(stand, price));
 }
 
-ParsedAmount cupPriceShown(const Form1& form) {
-  return parseAmount(form.Text1.text(), form.locale);
+ParsedAmount cupPriceShown(const Stand& stand) {
+  return parseAmount(stand.window.Text1.text(), stand.locale);
 }
 
-ParsedAmount snackPriceShown(const Form1& form) {
-  return parseAmount(form.Text2.text(), form.locale);
+ParsedAmount snackPriceShown(const Stand& stand) {
+  return parseAmount(stand.window.Text2.text(), stand.locale);
 }
 
-void offerPrivateEvent(Form1& form) {
-  form.Check1.setVisible(true);
-  form.Check1.setChecked(false);
+void offerPrivateEvent(Stand& stand) {
+  stand.window.Check1.setVisible(true);
+  stand.window.Check1.setChecked(false);
 }
 
-void withdrawPrivateEvent(Form1& form) {
-  form.Check1.setVisible(false);
+void withdrawPrivateEvent(Stand& stand) {
+  stand.window.Check1.setVisible(false);
 }
 
-bool privateEventTicked(const Form1& form) {
-  return form.Check1.checked();
+bool privateEventTicked(const Stand& stand) {
+  return stand.window.Check1.checked();
 }
 
-bool privateEventAccepted(const Form1& form) {
-  return form.Check1.visible() && form.Check1.checked();
+bool privateEventAccepted(const Stand& stand) {
+  return stand.window.Check1.visible() && stand.window.Check1.checked();
 }
 
-double dayShown(const Form1& form) {
-  return leadingNumber(form.TiPo[16].caption());
+double dayShown(const Stand& stand) {
+  return leadingNumber(stand.window.TiPo[16].caption());
 }
 
-double maxProductionShown(const Form1& form) {
-  return leadingNumber(form.Label2.caption());
+double maxProductionShown(const Stand& stand) {
+  return leadingNumber(stand.window.Label2.caption());
 }
 
-double cupsShown(const Form1& form) {
-  return leadingNumber(form.Label3.caption());
+double cupsShown(const Stand& stand) {
+  return leadingNumber(stand.window.Label3.caption());
 }
 
-void pauseDays(Form1& form) {
-  form.Timer1.setEnabled(false);
+float windowTop(const Stand& stand) {
+  return stand.window.top();
 }
 
-void resumeDays(Form1& form) {
-  form.Timer1.setEnabled(true);
+float windowLeft(const Stand& stand) {
+  return stand.window.left();
+}
+
+void moveWindowTop(Stand& stand, float top) {
+  stand.window.setTop(top);
+}
+
+void moveWindowLeft(Stand& stand, float left) {
+  stand.window.setLeft(left);
+}
+
+bool windowNormal(const Stand& stand) {
+  return stand.window.windowState() == WindowState::Normal;
+}
+
+void pauseDays(Stand& stand) {
+  stand.window.Timer1.setEnabled(false);
+}
+
+void resumeDays(Stand& stand) {
+  stand.window.Timer1.setEnabled(true);
 }
 
 }  // namespace vendoria

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/controls/look.h"
+#include "core/controls/layout.h"
 
 namespace vendoria::form1_layout {
 
@@ -13,51 +13,26 @@ namespace vendoria::form1_layout {
 // frame that holds it (or to the window's client area), and its look. Rows are in the designed
 // order; where two controls overlap, the earlier row is drawn on top.
 
-inline constexpr int kClientWidth = 5805;
-inline constexpr int kClientHeight = 5220;
-inline constexpr FontSpec kWindowFont{};
+inline constexpr FontSpec kBold = kSansSerifBold;
+inline constexpr FontSpec kLargeBold = kSansSerifLargeBold;
+inline constexpr FontSpec kWindowFont = kSansSerif;
 
-struct Frame {
-  std::string_view name;
-  std::string_view caption;
-  Twips place;
-};
-
-inline constexpr std::array<Frame, 4> kFrames{{
-    {"Frame2", "Situação da Produção", {15, 0, 3060, 3435}},
-    {"Frame1", "Meteurologia", {3120, 0, 2670, 1395}},
-    {"Frame3", "Boletim de Vendas", {3120, 1410, 2670, 1965}},
-    {"Frame4", "Venda", {3120, 3375, 2670, 1785}},
+inline constexpr std::array<FramePlace, 4> kFrames{{
+    {"Frame2", "Situação da Produção", {15, 0, 3060, 3435}, kBold},
+    {"Frame1", "Meteurologia", {3120, 0, 2670, 1395}, kBold},
+    {"Frame3", "Boletim de Vendas", {3120, 1410, 2670, 1965}, kBold},
+    {"Frame4", "Venda", {3120, 3375, 2670, 1785}, kBold},
 }};
-
-// A straight line from (x1, y1) to (x2, y2) inside a frame.
-struct Line {
-  std::string_view name;
-  std::string_view frame;
-  int x1, y1, x2, y2;
-  Color color;
-};
 
 inline constexpr Color kHighlight = Color::systemColor(SystemColor::ButtonHighlight);
 
-inline constexpr std::array<Line, 5> kLines{{
+inline constexpr std::array<LinePlace, 5> kLines{{
     {"Line1(4)", "Frame2", 3030, 405, 15, 405, kHighlight},
     {"Line1(0)", "Frame2", 3030, 1005, 15, 1005, kHighlight},
     {"Line1(1)", "Frame2", 3030, 1590, 15, 1590, kHighlight},
     {"Line1(2)", "Frame2", 3030, 2175, 15, 2175, kHighlight},
     {"Line1(3)", "Frame2", 3030, 2775, 15, 2775, kHighlight},
 }};
-
-struct ControlPlace {
-  std::string_view name;
-  ControlKind kind;
-  std::string_view frame;  // empty: on the window itself
-  Twips place;
-  Look look;
-};
-
-inline constexpr FontSpec kBold{"MS Sans Serif", 8.25, true};
-inline constexpr FontSpec kLargeBold{"MS Sans Serif", 9.75, true};
 
 // Recurring looks.
 inline constexpr Look kPlain{};
@@ -209,5 +184,18 @@ inline constexpr ControlPlace kControls[] = {
 inline constexpr std::array<std::string_view, 13> kTabOrder{
     "Text1",    "Text2",    "Command1", "Command2", "Command3",  "Command4", "Command5",
     "Command6", "Command7", "Command8", "Command9", "PicOutPut", "Check1"};
+
+inline constexpr WindowLayout kWindow{
+    .name = "Form1",
+    .clientWidth = 5805,
+    .clientHeight = 5220,
+    .font = kWindowFont,
+    .background = Color::systemColor(SystemColor::ButtonFace),
+    .frame = WindowFrame::Main,
+    .frames = kFrames,
+    .lines = kLines,
+    .controls = kControls,
+    .tabOrder = kTabOrder,
+};
 
 }  // namespace vendoria::form1_layout

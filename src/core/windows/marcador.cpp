@@ -2,13 +2,10 @@
 
 #include "core/windows/marcador.h"
 
-#include "core/model/high_score_file.h"
-#include "core/model/high_scores.h"
-
 namespace vendoria {
 
-MarcaDor::MarcaDor(Session& session, Platform& platform)
-    : Dialog("MarcaDor", "High Score"), session_(session), platform_(platform) {
+MarcaDor::MarcaDor(std::function<void(const std::string&)> enter)
+    : Dialog("MarcaDor", "High Score"), enter_(std::move(enter)) {
   addArray(Label1);
   add(Text1, Command1);
   Command1.onClick = [this] { ok(); };
@@ -19,12 +16,7 @@ void MarcaDor::load() {
 }
 
 void MarcaDor::ok() {
-  InsertHighScore(session_.HighScores, Text1.text(), session_.Score);
-  // The entry stays in the table for this run even when the file cannot take it; the player
-  // must hear that it will be gone next time.
-  if (session_.HighScoreFileUnreadable ||
-      !SaveHighScores(session_.HighScores, session_.HighScoreFile))
-    platform_.showMessage(kSaveFailed, MessageStyle::Exclamation);
+  if (enter_) enter_(Text1.text());
   close();
 }
 

@@ -2,19 +2,20 @@
 
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "core/controls/control_array.h"
 #include "core/controls/form.h"
 #include "core/controls/text_box.h"
-#include "core/model/game_settings.h"
-#include "core/platform/platform.h"
 
 namespace vendoria {
 
 // The name-entry dialog at the end of a period whose score earns a place in the table. Its
-// Ok enters the name with the period's score and stores the table; it has no other way out.
+// Ok hands the name to `enter` before the dialog closes; it has no other way out.
 class MarcaDor : public Dialog {
  public:
-  MarcaDor(Session& session, Platform& platform);
+  explicit MarcaDor(std::function<void(const std::string& name)> enter = {});
 
   ControlArray<Label> Label1{"Label1", 0, {"Parabéns!"}};
   TextBox Text1{"Text1", "Vencedor", 18};
@@ -22,13 +23,10 @@ class MarcaDor : public Dialog {
 
   void load() override;
 
-  static constexpr const char* kSaveFailed = "Não foi possível gravar a tabela de recordes.";
-
  private:
   void ok();
 
-  Session& session_;
-  Platform& platform_;
+  std::function<void(const std::string&)> enter_;
 };
 
 }  // namespace vendoria

@@ -18,8 +18,8 @@
 #include <algorithm>
 
 #include "core/model/number_text.h"
-#include "modules/history/history_entry.h"
 #include "modules/history/weather_strip.h"
+#include "qt/platform/history_module.h"
 
 namespace vendoria {
 namespace {

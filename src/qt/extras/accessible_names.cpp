@@ -105,6 +105,31 @@ QAccessibleInterface* describedFactory(const QString&, QObject* object) {
                              static_cast<QAccessible::Role>(role.toInt()));
 }
 
+QAccessible::Role toRole(AccessRole role) {
+  switch (role) {
+    case AccessRole::Group:
+      return QAccessible::Grouping;
+    case AccessRole::Separator:
+      return QAccessible::Separator;
+    case AccessRole::Button:
+      return QAccessible::Button;
+    case AccessRole::Graphic:
+      return QAccessible::Graphic;
+    case AccessRole::RadioButton:
+      return QAccessible::RadioButton;
+    case AccessRole::Figure:
+      return QAccessible::StaticText;
+    case AccessRole::Own:
+    case AccessRole::Decoration:
+      break;
+  }
+  return QAccessible::NoRole;
+}
+
+QString toQString(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
 void installFactory() {
   static const bool installed = (QAccessible::installFactory(describedFactory), true);
   (void)installed;
@@ -154,6 +179,31 @@ void setAccessibleRow(QWidget& first, const QString& prefix, const QList<QObject
 void describe(QWidget& widget, const QString& name, const QString& description) {
   widget.setAccessibleName(name);
   if (!description.isEmpty()) widget.setAccessibleDescription(description);
+}
+
+void applyHints(const std::vector<ControlHint>& hints, const WidgetLookup& widgetFor,
+                const ShortcutText& shortcutFor) {
+  for (const ControlHint& hint : hints) {
+    QWidget* widget = widgetFor(hint.control);
+    if (!widget) continue;
+    if (hint.role == AccessRole::Decoration) {
+      hideFromScreenReaders(*widget);
+      continue;
+    }
+    if (hint.role == AccessRole::Figure) {
+      setAccessibleFigure(*widget, toQString(hint.name), toQString(hint.unit));
+    } else {
+      if (hint.role != AccessRole::Own) setAccessibleRole(*widget, toRole(hint.role));
+      if (!hint.name.empty()) widget->setAccessibleName(toQString(hint.name));
+    }
+    if (hint.tip.empty()) continue;
+    QString tip = toQString(hint.tip);
+    if (shortcutFor)
+      tip.replace(QString::fromUtf8(kShortcutMark.data(), kShortcutMark.size()),
+                  shortcutFor(hint.control));
+    widget->setToolTip(tip);
+    widget->setAccessibleDescription(tip);
+  }
 }
 
 }  // namespace vendoria

@@ -5,6 +5,11 @@
 #include <QAccessible>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "core/controls/hint.h"
 
 class QObject;
 class QWidget;
@@ -27,5 +32,13 @@ void setAccessibleChildren(QWidget& parent, QAccessible::Role role,
 void setAccessibleRow(QWidget& first, const QString& prefix, const QList<QObject*>& texts);
 // Both texts at once; an empty description leaves the current one.
 void describe(QWidget& widget, const QString& name, const QString& description = {});
+
+// Gives each hint's widget (found by `widgetFor`; none: skipped) its role, name, description
+// and tooltip. `shortcutFor` writes the shortcut of the action that clicks a control, for the
+// tips that name it.
+using WidgetLookup = std::function<QWidget*(std::string_view control)>;
+using ShortcutText = std::function<QString(std::string_view control)>;
+void applyHints(const std::vector<ControlHint>& hints, const WidgetLookup& widgetFor,
+                const ShortcutText& shortcutFor = {});
 
 }  // namespace vendoria

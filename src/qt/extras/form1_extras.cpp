@@ -8,8 +8,8 @@
 #include <QMenu>
 
 #include "core/rules/sound.h"
-#include "core/rules/supplies.h"
-#include "qt/extras/form1_hints.h"
+#include "core/windows/form1_hints.h"
+#include "qt/extras/accessible_names.h"
 #include "qt/extras/guide_window.h"
 #include "qt/extras/history_launcher.h"
 #include "qt/views/form1_view.h"
@@ -27,30 +27,17 @@ bool reactsToMouse(Control& control) {
 
 Form1Extras::Form1Extras(Form1View& view) : QObject(&view), view_(view) {
   Form1& form = view.form();
-  add("guide", QString::fromUtf8("Como jogar"), Qt::Key_F1, [this] { showGuide(); });
-  add("history", QString::fromUtf8("Histórico do período"), Qt::Key_F2, [this] { showHistory(); });
-  QAction* sound = add("sound", QString::fromUtf8("Som"), Qt::Key_F3, [] {});
-  sound->setCheckable(true);
-  sound->setChecked(form.session.SoundOn);
-  connect(sound, &QAction::toggled, this, [&form](bool on) {
-    if (on != form.session.SoundOn) setSoundOn(form.session, form.platform, on);
-  });
-  addSeparator();
-  add("hire", QString::fromUtf8("Contratar empregado"), QKeySequence(Qt::CTRL | Qt::Key_E),
-      [this] { clickControl("Image1(4)"); });
-  add("fire", QString::fromUtf8("Demitir empregado"), QKeySequence(Qt::CTRL | Qt::Key_D),
-      [this] { clickControl("Label5"); });
-  const char* lots[] = {"Lote de açúcar (%1 kg)", "Lote de limão (%1 kg)",
-                        "Lote de água (%1 litros)"};
-  for (int i = 1; i <= 3; ++i) {
-    const QString text =
-        QString::fromUtf8(lots[i - 1]).arg(StandFacts::bulkLotSize(static_cast<Supply>(i)));
-    add(QStringLiteral("lot%1").arg(i), text, QKeySequence(Qt::CTRL | (Qt::Key_0 + i)), [this, i] {
-      clickControl(i == 1 ? "Label1(1)" : i == 2 ? "Label1(2)" : "Label1(3)");
-    });
+  for (const WindowAction& row : form1Actions()) {
+    if (row.separatorBefore) addSeparator();
+    QAction* action = add(row);
+    if (row.name == kSoundAction) {
+      action->setCheckable(true);
+      action->setChecked(form.session.SoundOn);
+      connect(action, &QAction::toggled, this, [&form](bool on) {
+        if (on != form.session.SoundOn) setSoundOn(form.session, form.platform, on);
+      });
+    }
   }
-  add("maximum", QString::fromUtf8("Produzir até o máximo"), QKeySequence(Qt::CTRL | Qt::Key_M),
-      [this] { clickControl("Label3"); });
 
   // The menu belongs to the window's bare surface, its frames and the figures that only show.
   view.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -66,23 +53,41 @@ Form1Extras::Form1Extras(Form1View& view) : QObject(&view), view_(view) {
       widget->setContextMenuPolicy(Qt::PreventContextMenu);
     }
   }
-  describeForm1(view);
+  applyHints(
+      form1Hints(form.locale), [&view](std::string_view name) { return view.widgetFor(name); },
+      [this](std::string_view control) { return shortcutText(control); });
 }
 
 Form1Extras::~Form1Extras() = default;
 
-QAction* Form1Extras::add(const QString& name, const QString& text, const QKeySequence& key,
-                          std::function<void()> run) {
-  auto* action = new QAction(text, this);
-  action->setObjectName(name);
-  action->setShortcut(key);
+QAction* Form1Extras::add(const WindowAction& row) {
+  auto* action = new QAction(QString::fromStdString(row.text), this);
+  action->setObjectName(QString::fromStdString(row.name));
+  action->setShortcut(QKeySequence::fromString(QString::fromStdString(row.shortcut)));
   action->setShortcutContext(Qt::WindowShortcut);
-  connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
-    if (!view_.ended()) run();
+  connect(action, &QAction::triggered, this, [this, row] {
+    if (!view_.ended()) run(row);
   });
   view_.addAction(action);
   actions_.append(action);
+  if (!row.control.empty()) clicks_[row.control] = action;
   return action;
+}
+
+void Form1Extras::run(const WindowAction& row) {
+  if (!row.control.empty()) {
+    if (Control* control = view_.form().find(row.control)) control->click();
+  } else if (row.name == kGuideAction) {
+    showGuide();
+  } else if (row.name == kHistoryAction) {
+    showHistory();
+  }
+}
+
+QString Form1Extras::shortcutText(std::string_view control) const {
+  const auto found = clicks_.find(control);
+  return found == clicks_.end() ? QString()
+                                : found->second->shortcut().toString(QKeySequence::NativeText);
 }
 
 void Form1Extras::addSeparator() {
@@ -95,10 +100,6 @@ QAction* Form1Extras::action(const QString& objectName) const {
   for (QAction* action : actions_)
     if (action->objectName() == objectName) return action;
   return nullptr;
-}
-
-void Form1Extras::clickControl(const char* name) {
-  if (Control* control = view_.form().find(name)) control->click();
 }
 
 QMenu& Form1Extras::menu() {

@@ -4,7 +4,12 @@
 
 #include <QObject>
 #include <QPointer>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/windows/form1_actions.h"
 
 class QAction;
 class QMenu;
@@ -15,8 +20,10 @@ class Form1View;
 
 // What the main window offers beyond its classic controls: a menu on its bare surface and
 // shortcuts in any focus for the guide, the period's history, the sound switch, and the
-// mouse-only actions (hire, fire, the bulk lots, production up to the maximum). Each action
+// mouse-only actions (hire, fire, the bulk lots, production up to the maximum), all from the
+// window's actions table; and the tooltips and screen-reader texts of its hints. Each action
 // clicks the control whose click it stands for, so the rules answer exactly as to the mouse.
+// main() attaches it to the view; it lives as the view's child.
 class Form1Extras : public QObject {
  public:
   explicit Form1Extras(Form1View& view);
@@ -34,10 +41,11 @@ class Form1Extras : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QAction* add(const QString& name, const QString& text, const QKeySequence& key,
-               std::function<void()> run);
+  QAction* add(const WindowAction& row);
   void addSeparator();
-  void clickControl(const char* name);
+  void run(const WindowAction& row);
+  // The shortcut of the action that clicks `control`, as the desktop writes keys.
+  QString shortcutText(std::string_view control) const;
   void showMenu(const QPoint& at);
   void showGuide();
   void showHistory();
@@ -45,6 +53,7 @@ class Form1Extras : public QObject {
 
   Form1View& view_;
   QList<QAction*> actions_;
+  std::map<std::string, QAction*, std::less<>> clicks_;
   std::unique_ptr<QMenu> menu_;
   QPointer<QWidget> guide_;
   QPointer<QWidget> history_;

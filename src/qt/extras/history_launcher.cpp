@@ -3,7 +3,7 @@
 #include "qt/extras/history_launcher.h"
 
 #include "core/windows/form1.h"
-#include "modules/history/history_entry.h"
+#include "qt/platform/history_module.h"
 #include "qt/platform/optional_module.h"
 
 namespace vendoria {

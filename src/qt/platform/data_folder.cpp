@@ -5,34 +5,66 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cstdlib>
 
+#include "core/model/file_update.h"
 #include "core/model/high_score_file.h"
 
 namespace vendoria {
+namespace {
+
+// Whether a save of the table in `folder` can succeed, given what a new file may do there.
+bool tableCanBeSaved(const QString& folder, FolderProbe probe) {
+  const auto file = std::filesystem::path(folder.toStdString()) / kHighScoreFile;
+  switch (headTargetOf(file, kHighScoreFileSize)) {
+    case HeadTarget::Missing:
+      return probe == FolderProbe::Stores;
+    case HeadTarget::Holds:
+      // Rewriting bytes the file already has needs neither the folder nor free space.
+      return true;
+    case HeadTarget::Short:
+      return probe != FolderProbe::NoRoom;
+    case HeadTarget::ReadOnly:
+      return false;
+    case HeadTarget::NotAFile:
+      // Never written; the load tells the player that the table cannot be read.
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ignoreRelativeBaseDirectories() {
+  for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+    if (const char* value = std::getenv(name); value && *value != '/') ::unsetenv(name);
+}
 
 QString playerDataFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
-bool canStoreIn(const QString& folder) {
+FolderProbe probeFolder(const QString& folder) {
   QTemporaryFile probe(folder + QStringLiteral("/.vendoria-probe-XXXXXX"));
-  if (!probe.open()) return false;
+  if (!probe.open()) return FolderProbe::NoNewFile;
   // A full disk still lets an empty file be made; it refuses the bytes.
   const QByteArray bytes(static_cast<qsizetype>(kHighScoreFileSize), '\0');
-  return probe.write(bytes) == bytes.size() && probe.flush();
+  return probe.write(bytes) == bytes.size() && probe.flush() ? FolderProbe::Stores
+                                                             : FolderProbe::NoRoom;
 }
 
 DataFolder enterDataFolder(const QString& folder,
-                           const std::function<bool(const QString&)>& canStore) {
+                           const std::function<FolderProbe(const QString&)>& probe) {
   DataFolder result;
   result.entered = !folder.isEmpty() && QDir().mkpath(folder) && QDir::setCurrent(folder);
-  result.writable = result.entered && canStore(folder);
+  result.writable = result.entered && tableCanBeSaved(folder, probe(folder));
   if (result.writable) return result;
   const std::string shown = QDir::toNativeSeparators(folder).toStdString();
-  result.notice = (result.entered ? "Não é possível gravar na pasta de dados do jogo:\n"
-                                  : "Não é possível criar nem abrir a pasta de dados do jogo:\n") +
-                  (shown.empty() ? std::string("(nenhuma)") : shown) +
-                  "\n\nO jogo continua, mas os recordes novos se perdem quando ele for fechado.";
+  result.notice =
+      (result.entered ? "Não é possível gravar a tabela de recordes na pasta de dados do jogo:\n"
+                      : "Não é possível criar nem abrir a pasta de dados do jogo:\n") +
+      (shown.empty() ? std::string("(nenhuma)") : shown) +
+      "\n\nO jogo continua, mas os recordes novos se perdem quando ele for fechado.";
   return result;
 }
 

@@ -8,6 +8,12 @@
 
 namespace vendoria {
 
+// Unsets an empty or relative $XDG_DATA_HOME, $XDG_CONFIG_HOME, $XDG_STATE_HOME or
+// $XDG_CACHE_HOME. The base-directory rules ignore such a value; Qt would take it, and the
+// high-score table and the settings would follow whatever folder the game was started from.
+// It changes the environment, so it runs before any thread starts.
+void ignoreRelativeBaseDirectories();
+
 // The player's own data folder ($XDG_DATA_HOME/Tavrenko/Vendoria), where the high-score file
 // lies. Needs the organisation and application names set (applyDesktopIdentity).
 QString playerDataFolder();
@@ -15,19 +21,28 @@ QString playerDataFolder();
 struct DataFolder {
   // The program works in the folder: it is the working directory now.
   bool entered = false;
-  // Files can be written there (tried, not guessed from the permissions).
+  // The high-score table can be saved there: a new file can be written beside it, or its own
+  // file takes the table's bytes in place (tried, not guessed from the permissions).
   bool writable = false;
-  // For the player when the folder is not both; empty otherwise.
+  // For the player when the table cannot be saved; empty otherwise.
   std::string notice;
 };
 
-// Whether a file of the high-score table's size can be written in `folder`.
-bool canStoreIn(const QString& folder);
+// What a folder lets a new file of the high-score table's size do.
+enum class FolderProbe {
+  Stores,     // made and filled
+  NoNewFile,  // not made (a folder that may not be written)
+  NoRoom,     // made, but its bytes refused (a full disk)
+};
+
+// Tries a file of the high-score table's size in `folder`, and removes it.
+FolderProbe probeFolder(const QString& folder);
 
 // Makes `folder` if needed and makes it the working directory. A folder that cannot be made
 // or entered leaves the working directory as it was; one that cannot be written is entered
-// all the same, so that a table already there is still read.
+// all the same, so that a table already there is still read, and rewritten in place where
+// its file allows. The player is told only when no save can succeed.
 DataFolder enterDataFolder(const QString& folder,
-                           const std::function<bool(const QString&)>& canStore = canStoreIn);
+                           const std::function<FolderProbe(const QString&)>& probe = probeFolder);
 
 }  // namespace vendoria

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "core/controls/form.h"
+#include "core/controls/look.h"
 #include "qt/platform/desktop_identity.h"
 
 namespace vendoria {
@@ -157,10 +158,9 @@ OpenResult QtPlatform::openDocument(const std::string& target) {
 }
 
 ScreenTwips QtPlatform::screenTwips() {
-  constexpr int twipsPerPixel = 15;
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen || screen->size().isEmpty()) return {};
-  return {screen->size().width() * twipsPerPixel, screen->size().height() * twipsPerPixel};
+  return {screen->size().width() * kTwipsPerPixel, screen->size().height() * kTwipsPerPixel};
 }
 
 void QtPlatform::setDialogView(const std::string& dialogName, DialogViewFactory factory) {

@@ -13,15 +13,27 @@
 #include <stdexcept>
 
 #include "qt/widgets/assets.h"
-#include "qt/widgets/control_view.h"
-#include "qt/widgets/fonts.h"
-#include "qt/widgets/look.h"
+#include "qt/widgets/widget_look.h"
 
 namespace vendoria {
 
-DialogView::DialogView(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
+DialogView::DialogView(Dialog& dialog, const WindowLayout& layout, QWidget* parent)
+    : QDialog(parent), dialog_(dialog) {
   ensureAssets();
   setObjectName(QString::fromStdString(dialog.name()));
+  setWindowFlags(windowFlagsFor(layout.frame));
+  closable_ = closableByPlayer(layout.frame);
+  if (!layout.centred) clientAt_ = QPoint(layout.left, layout.top);
+  border_ = layout.frame == WindowFrame::Bare ? kBareBorder : 0;
+  applyWindowLook(*this, layout, border_);
+  if (border_ > 0) {
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setGeometry(QRect(QPoint(border_, border_), size() - 2 * QSize(border_, border_)));
+  }
+  widgets_.build(layout, dialog, *client_);
+  setButtons(layout);
+
   dialog_.setObserver([this] {
     refreshWindow();
     dialogChanged();
@@ -41,57 +53,17 @@ DialogView::~DialogView() {
   dialog_.onFocus = nullptr;
 }
 
-QWidget* DialogView::widgetFor(std::string_view name) const {
-  const auto found = widgets_.find(name);
-  return found == widgets_.end() ? nullptr : found->second;
-}
-
-void DialogView::setClient(int widthTwips, int heightTwips, const FontSpec& font,
-                           int backgroundColor, int border) {
-  border_ = border;
-  const QSize size(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
-  setFixedSize(size + QSize(2 * border, 2 * border));
-  setFont(toQFont(font));
-  QPalette background = palette();
-  background.setColor(QPalette::Window, systemColor(backgroundColor));
-  setPalette(background);
-  setAutoFillBackground(true);
-  if (border > 0) {
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("client"));
-    client_->setGeometry(QRect(QPoint(border, border), size));
+void DialogView::setButtons(const WindowLayout& layout) {
+  for (const ControlPlace& row : layout.controls) {
+    auto* button = qobject_cast<QPushButton*>(widgetFor(row.name));
+    if (!button) continue;
+    // A dialog's buttons would otherwise turn default as soon as the window shows.
+    if (row.name == layout.defaultButton)
+      button->setDefault(true);
+    else
+      button->setAutoDefault(false);
+    if (row.name == layout.cancelButton) cancel_ = button;
   }
-}
-
-QWidget* DialogView::container(std::string_view name) const {
-  if (name.empty()) return client_;
-  QWidget* found = widgetFor(name);
-  if (!found) throw std::logic_error("no container " + std::string(name));
-  return found;
-}
-
-QWidget* DialogView::remember(std::string_view name, QWidget* widget) {
-  widgets_.emplace(std::string(name), widget);
-  return widget;
-}
-
-void DialogView::addControls(std::initializer_list<DialogControl> rows) {
-  for (const DialogControl& row : rows) {
-    Control* control = dialog_.find(row.name);
-    if (!control)
-      throw std::logic_error(dialog_.name() + " has no control " + std::string(row.name));
-    remember(row.name,
-             makeControlView(*control, row.kind, row.place, row.look, container(row.container)));
-  }
-}
-
-void DialogView::stackTopFirst(std::initializer_list<std::string_view> names) {
-  for (auto name = std::rbegin(names); name != std::rend(names); ++name)
-    if (QWidget* widget = widgetFor(*name)) widget->raise();
-}
-
-void DialogView::setCancelButton(QPushButton* button) {
-  cancel_ = button;
 }
 
 void DialogView::refreshWindow() {

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "qt/extras/dialog_hints.h"
 #include "qt/platform/qt_platform.h"
 #include "qt/views/form2_view.h"
 #include "qt/views/form3_view.h"
@@ -17,23 +16,23 @@ namespace {
 
 // A view for dialogs of type `D` only; any other dialog of that name gets none.
 template <typename D, typename View>
-DialogViewFactory viewOf() {
-  return [](Dialog& dialog, QWidget* parent) -> std::unique_ptr<QDialog> {
+DialogViewFactory viewOf(const DialogDecorator& decorate) {
+  return [decorate](Dialog& dialog, QWidget* parent) -> std::unique_ptr<QDialog> {
     auto* typed = dynamic_cast<D*>(&dialog);
     if (!typed) return nullptr;
     auto view = std::make_unique<View>(*typed, parent);
-    describeDialog(*view);
+    if (decorate) decorate(*view);
     return view;
   };
 }
 
 }  // namespace
 
-void registerDialogViews(QtPlatform& platform) {
-  platform.setDialogView("Form3", viewOf<Form3, Form3View>());
-  platform.setDialogView("MarcaDor", viewOf<MarcaDor, MarcaDorView>());
-  platform.setDialogView("Form2", viewOf<Form2, Form2View>());
-  platform.setDialogView("frmAbout", viewOf<frmAbout, FrmAboutView>());
+void registerDialogViews(QtPlatform& platform, const DialogDecorator& decorate) {
+  platform.setDialogView("Form3", viewOf<Form3, Form3View>(decorate));
+  platform.setDialogView("MarcaDor", viewOf<MarcaDor, MarcaDorView>(decorate));
+  platform.setDialogView("Form2", viewOf<Form2, Form2View>(decorate));
+  platform.setDialogView("frmAbout", viewOf<frmAbout, FrmAboutView>(decorate));
 }
 
 }  // namespace vendoria

@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "qt/widgets/look.h"
 #include "qt/widgets/mouse.h"
+#include "qt/widgets/widget_look.h"
 
 namespace vendoria {
 namespace {

@@ -16,7 +16,7 @@ class Form3View : public DialogView {
   Form3& form() { return form_; }
 
   // Border drawn around the client area, in pixels.
-  static constexpr int kBorder = 3;
+  static constexpr int kBorder = kBareBorder;
 
  private:
   Form3& form_;

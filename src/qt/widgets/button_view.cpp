@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "qt/widgets/look.h"
 #include "qt/widgets/mouse.h"
+#include "qt/widgets/widget_look.h"
 
 namespace vendoria {
 

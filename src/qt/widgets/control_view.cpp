@@ -8,6 +8,8 @@
 #include "qt/widgets/check_box_view.h"
 #include "qt/widgets/image_view.h"
 #include "qt/widgets/label_view.h"
+#include "qt/widgets/link_view.h"
+#include "qt/widgets/option_button_view.h"
 #include "qt/widgets/report_area_view.h"
 #include "qt/widgets/text_box_view.h"
 
@@ -34,6 +36,10 @@ QWidget* makeControlView(Control& control, ControlKind kind, const Twips& place,
       return new TextBoxView(as<TextBox>(control), place, look, parent);
     case ControlKind::CheckBox:
       return new CheckBoxView(as<CheckBox>(control), place, look, parent);
+    case ControlKind::OptionButton:
+      return new OptionButtonView(as<OptionButton>(control), place, look, parent);
+    case ControlKind::Link:
+      return new LinkView(as<Link>(control), place, look, parent);
     case ControlKind::Image:
       return new ImageView(as<Image>(control), place, look, parent);
     case ControlKind::DrawingArea:

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "qt/widgets/fonts.h"
-#include "qt/widgets/look.h"
+#include "qt/widgets/widget_look.h"
 
 namespace vendoria {
 

@@ -6,8 +6,8 @@
 #include <QPainter>
 
 #include "qt/widgets/assets.h"
-#include "qt/widgets/look.h"
 #include "qt/widgets/mouse.h"
+#include "qt/widgets/widget_look.h"
 
 namespace vendoria {
 

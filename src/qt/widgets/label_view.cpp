@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "qt/widgets/look.h"
 #include "qt/widgets/mouse.h"
+#include "qt/widgets/widget_look.h"
 
 namespace vendoria {
 

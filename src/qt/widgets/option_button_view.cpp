@@ -4,7 +4,7 @@
 
 #include <QSignalBlocker>
 
-#include "qt/widgets/look.h"
+#include "qt/widgets/widget_look.h"
 
 namespace vendoria {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "qt/widgets/look.h"
+#include "qt/widgets/widget_look.h"
 
 #include <QGuiApplication>
 #include <QWidget>

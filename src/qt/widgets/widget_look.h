@@ -13,9 +13,8 @@ class QWidget;
 
 namespace vendoria {
 
-// Layouts are in twips; the views draw at 15 twips to a device-independent pixel, so Qt's
-// high-dpi scaling keeps the designed proportions on any screen.
-inline constexpr int kTwipsPerPixel = 15;
+// Layouts are in twips; the views draw at kTwipsPerPixel to a device-independent pixel, so
+// Qt's high-dpi scaling keeps the designed proportions on any screen.
 int twipsToPixels(int twips);
 QRect toPixels(const Twips& place);
 

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/rules/high_score_table.h"
+
+#include "core/model/high_score_file.h"
+#include "core/windows/stand.h"
+
+namespace vendoria {
+
+void loadHighScoreTable(Stand& stand) {
+  if (LoadHighScores(stand.session.HighScores, stand.session.HighScoreFile)) return;
+  stand.session.HighScoreFileUnreadable = true;
+  stand.platform.showMessage(kHighScoresUnreadable, MessageStyle::Plain);
+}
+
+void enterHighScore(Stand& stand, const std::string& name) {
+  Session& session = stand.session;
+  InsertHighScore(session.HighScores, name, session.Score);
+  if (session.HighScoreFileUnreadable || !SaveHighScores(session.HighScores, session.HighScoreFile))
+    stand.platform.showMessage(kHighScoresNotSaved, MessageStyle::Exclamation);
+}
+
+}  // namespace vendoria
