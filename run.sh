@@ -5,6 +5,8 @@
 #   ./run.sh test          install what is missing, build, run the whole test suite
 #   ./run.sh test asan     the same under the address and undefined-behaviour sanitizers
 #   ./run.sh test fuzz     builds the fuzz targets (clang, libFuzzer) and runs each for a while
+#   ./run.sh test web      the core and the scenario driver as WebAssembly, their tests under node
+#                          (./run.sh test runs these too, after the native suite)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,13 +21,16 @@ packages=(
   desktop-file-utils appstream lintian dpkg-dev file pulseaudio pulseaudio-utils
 )
 
+# The WebAssembly build: emscripten, the node module its optimiser needs, GoogleTest's sources.
+web_packages=(emscripten node-acorn googletest)
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -42,7 +47,10 @@ build() {
 
 action="${1:-play}"
 preset="${2:-default}"
-install_missing
+install_missing "${packages[@]}"
+if [ "$action" = test ] && { [ "$preset" = default ] || [ "$preset" = web ]; }; then
+  install_missing "${web_packages[@]}"
+fi
 case "$action" in
   play)
     build default
@@ -50,12 +58,17 @@ case "$action" in
     ;;
   test)
     build "$preset"
-    # A test that still fails on a second try fails the run; a second try only absorbs the
-    # timer-driven view tests that can miss a tick on a machine loaded by other work.
-    ctest --preset "$preset" --output-on-failure --timeout 600 --repeat until-pass:2
+    # A failure is never given a second try: the tests wait for what they check, and a random
+    # test prints what replays it.
+    ctest --preset "$preset" --output-on-failure --timeout 600
+    # The same core and driver built as WebAssembly: transcripts and tables again, under node.
+    if [ "$preset" = default ]; then
+      build web
+      ctest --preset web --output-on-failure --timeout 600
+    fi
     ;;
   *)
-    echo "usage: $0 play | test [asan|fuzz]" >&2
+    echo "usage: $0 play | test [asan|fuzz|web]" >&2
     exit 2
     ;;
 esac

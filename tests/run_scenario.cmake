@@ -4,6 +4,7 @@
 # script are copied into WORKDIR as Lemons.dat first; after the run, a NAME.Lemons.hex beside
 # the script must equal the hex dump of the Lemons.dat left behind.
 # With UPDATE set, the run rewrites NAME.expected (and an existing NAME.Lemons.hex) instead.
+# EMULATOR, when set, is the program that runs DRIVER (node for the WebAssembly build).
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 file(REMOVE_RECURSE ${WORKDIR})
@@ -11,7 +12,7 @@ file(MAKE_DIRECTORY ${WORKDIR})
 if(EXISTS ${dir}/${name}.Lemons.dat)
   file(COPY_FILE ${dir}/${name}.Lemons.dat ${WORKDIR}/Lemons.dat)
 endif()
-execute_process(COMMAND ${DRIVER} ${SCRIPT} WORKING_DIRECTORY ${WORKDIR}
+execute_process(COMMAND ${EMULATOR} ${DRIVER} ${SCRIPT} WORKING_DIRECTORY ${WORKDIR}
                 OUTPUT_VARIABLE transcript RESULT_VARIABLE status)
 file(WRITE ${WORKDIR}/transcript.txt "${transcript}")
 if(NOT status EQUAL 0)

@@ -5,8 +5,8 @@
 file(GLOB scripts ${SCENARIOS}/*.vsc)
 foreach(script IN LISTS scripts)
   get_filename_component(name ${script} NAME_WE)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DDRIVER=${DRIVER} -DSCRIPT=${script}
-                          -DWORKDIR=${WORKROOT}/${name} -DUPDATE=ON
+  execute_process(COMMAND ${CMAKE_COMMAND} -DDRIVER=${DRIVER} "-DEMULATOR=${EMULATOR}"
+                          -DSCRIPT=${script} -DWORKDIR=${WORKROOT}/${name} -DUPDATE=ON
                           -P ${CMAKE_CURRENT_LIST_DIR}/run_scenario.cmake
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 0)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/command_line.h"
@@ -81,6 +82,12 @@ int main(int argc, char** argv) {
   };
   program.start();
 
-  if (!program.mainWindow() || platform.ended()) return 0;
-  return QApplication::exec();
+  const int status = !program.mainWindow() || platform.ended() ? 0 : QApplication::exec();
+  // A sound server that holds the clips' thread would hold the exit handlers too; the
+  // settings and the high scores are already on disk.
+  if (!platform.finishSound()) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

@@ -139,8 +139,9 @@ TEST_F(DayCycle, BankruptcyOnTheLastDayComesBeforeTheNameEntry) {
   EXPECT_TRUE(std::filesystem::exists(table));
 }
 
-// The last day joins the history, with the cash and score it ended with, before the name
-// entry opens; the lone score of HighScoRe without a played day records nothing.
+// The last day joins the history, with the cash and score it ended with and the notice it was
+// played under, before the name entry opens; the lone score of HighScoRe without a played day
+// records nothing.
 TEST_F(DayCycle, TheLastDayIsInTheHistoryBeforeTheNameEntry) {
   const auto table = keepTableInTempFolder();
   setDay("60");
@@ -150,6 +151,7 @@ TEST_F(DayCycle, TheLastDayIsInTheHistoryBeforeTheNameEntry) {
 
   std::size_t daysAtEntry = 0;
   platform.modalDriver = [&](Dialog&) { daysAtEntry = session.History.days().size(); };
+  setNotice("Falta de limão");
   clickNextDay();
   ASSERT_EQ(session.History.days().size(), 1u);
   EXPECT_EQ(daysAtEntry, 1u);
@@ -157,6 +159,7 @@ TEST_F(DayCycle, TheLastDayIsInTheHistoryBeforeTheNameEntry) {
   EXPECT_EQ(day.Day, 60);
   EXPECT_EQ(day.Cash, form.State.Cash);
   EXPECT_EQ(day.Score, session.Score);
+  EXPECT_EQ(day.Notice, "Falta de limão");
 }
 
 }  // namespace

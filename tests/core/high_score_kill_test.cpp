@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include "core/model/high_score_file.h"
@@ -65,7 +67,13 @@ TEST(HighScoreFileKill, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTable) {
   const auto before = Clock::now();
   ASSERT_TRUE(SaveHighScores(tables[0], file));
   const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - before);
-  std::mt19937 random(std::random_device{}());
+  // VENDORIA_KILL_SEED=N draws the same delays again (where they land still varies).
+  const char* given = std::getenv("VENDORIA_KILL_SEED");
+  const unsigned seed =
+      given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
+  std::cout << "seed " << seed << std::endl;
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
   std::uniform_int_distribution<long> delay(0, 2 * oneSave.count() + 500);
 
   int current = 0, rounds = 0, killed = 0, midway = 0;

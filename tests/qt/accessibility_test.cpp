@@ -5,8 +5,11 @@
 #include <QRadioButton>
 #include <map>
 
+#include "core/model/high_scores.h"
 #include "core/windows/form1_layout.h"
+#include "core/windows/form2.h"
 #include "core/windows/form3.h"
+#include "core/windows/frm_about.h"
 #include "qt/dialog_view_fixture.h"
 #include "qt/form1_view_fixture.h"
 
@@ -63,6 +66,7 @@ TEST_F(Form1ViewTest, EveryControlReachesAScreenReaderWithAName) {
   const QString report = tree.at(view.widgetFor("PicOutPut"))->text(QAccessible::Description);
   EXPECT_TRUE(report.contains("Copos feitos: 0")) << report.toStdString();
   EXPECT_TRUE(report.contains("Custo Total:")) << report.toStdString();
+  EXPECT_FALSE(report.contains("--")) << "the rule line is drawn, not read";
   EXPECT_NE(tree.at(view.widgetFor("Image1(4)"))->text(QAccessible::Description), QString());
 }
 
@@ -85,6 +89,64 @@ TEST(SetupAccessibility, ChoicesAreTwoGroupsOfRadioButtons) {
       }
     }
     EXPECT_TRUE(view.widgetFor("Label3")->toolTip().contains("sandbox"));
+  });
+}
+
+// The light copies behind a text are drawn, never read; what the text says is read once.
+TEST(DialogAccessibility, DecorativeCopiesAreLeftOutOfTheTree) {
+  GameSettings settings;
+  ScriptedPlatform scripted;
+  Form3 setup(settings, scripted, [] {});
+  frmAbout about(scripted, LocaleFacts::ptBR());
+  Session session;
+  Form2 table(session, LocaleFacts::ptBR());
+  const std::tuple<Dialog*, std::vector<const char*>, std::vector<const char*>> cases[] = {
+      {&setup, {"Label1(1)"}, {"Label1(0)", "Option1", "Command1"}},
+      {&about, {"Label1(3)"}, {"Label1(5)", "lblApp", "cmdOK"}},
+      {&table, {"Label5(1)", "Label7(1)", "Label5(5)", "Label7(5)"}, {"Label4(1)", "Command1"}},
+  };
+  for (const auto& [dialog, copies, texts] : cases) {
+    whileShown(*dialog, [&](DialogView& view) {
+      const auto tree = walk(&view);
+      for (const char* copy : copies) {
+        EXPECT_FALSE(tree.count(view.widgetFor(copy))) << dialog->name() << " " << copy;
+        QAccessibleInterface* direct = QAccessible::queryAccessibleInterface(view.widgetFor(copy));
+        ASSERT_NE(direct, nullptr);
+        EXPECT_TRUE(direct->state().invisible) << copy;
+      }
+      for (const char* text : texts)
+        EXPECT_TRUE(tree.count(view.widgetFor(text))) << dialog->name() << " " << text;
+    });
+  }
+}
+
+// The table is a list of five entries, the first place first, each its place, name and score.
+TEST(DialogAccessibility, TheHighScoresAreAListReadTopToBottom) {
+  Session session;
+  session.HighScores[0] = {entryName("Ana"), 20000000};
+  session.HighScores[3] = {entryName(""), 400000};
+  Form2 table(session, LocaleFacts::ptBR());
+  whileShown(table, [&](DialogView& view) {
+    const auto tree = walk(&view);
+    QAccessibleInterface* list = tree.at(view.widgetFor("Frame1"));
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), "Placar");
+    std::vector<std::string> rows;
+    for (int i = 0; i < list->childCount(); ++i) {
+      QAccessibleInterface* row = list->child(i);
+      EXPECT_EQ(row->role(), QAccessible::ListItem);
+      EXPECT_EQ(list->indexOfChild(row), i);
+      rows.push_back(row->text(QAccessible::Name).toStdString());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"1º lugar: Ana, 20.000.000",
+                                              "2º lugar: Karvelino, 5.000.000",
+                                              "3º lugar: Karvelino, 1.000.000", "4º lugar: 400.000",
+                                              "5º lugar: Karvelino, 100.000"}));
+    // Nothing else in the window says a score.
+    int saying = 0;
+    for (const auto& [object, iface] : tree)
+      saying += iface->text(QAccessible::Name).contains("100.000");
+    EXPECT_EQ(saying, 1);
   });
 }
 

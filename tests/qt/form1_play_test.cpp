@@ -129,9 +129,13 @@ TEST_F(Form1Play, LowerCaseGPlaysTheDayAndThenTypesItsLetter) {
 }
 
 TEST_F(Form1Play, TheFocusGoesToPlusWheneverTheWindowIsActivated) {
+  // The focus moves when the activation reaches the window, which may be after it is active.
+  const auto focusOnPlus = [&] {
+    return QTest::qWaitFor([&] { return QApplication::focusWidget() == widget("Command9"); });
+  };
   view.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-  EXPECT_EQ(QApplication::focusWidget(), widget("Command9"));
+  EXPECT_TRUE(focusOnPlus());
   focusOn("Text1");
   // Another window of the program comes and goes; the desktop then activates this one again.
   QDialog other(&view);
@@ -139,7 +143,7 @@ TEST_F(Form1Play, TheFocusGoesToPlusWheneverTheWindowIsActivated) {
   other.exec();
   view.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-  EXPECT_EQ(QApplication::focusWidget(), widget("Command9"));
+  EXPECT_TRUE(focusOnPlus());
 }
 
 TEST_F(Form1Play, AMaximisedWindowReturnsToNormalAndAMinimisedOneStays) {

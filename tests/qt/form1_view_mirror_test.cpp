@@ -173,8 +173,7 @@ TEST_F(Form1ViewTest, TimerTicksWhileTimer1IsEnabled) {
   EXPECT_EQ(view.timer().timerType(), Qt::PreciseTimer);
   int ticks = 0;
   form.Timer1.onTick = [&] { ++ticks; };
-  QTest::qWait(60);
-  EXPECT_GT(ticks, 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }));
   form.Timer1.setEnabled(false);
   EXPECT_FALSE(view.timer().isActive());
   form.Timer1.setEnabled(true);

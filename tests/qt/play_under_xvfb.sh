@@ -43,10 +43,19 @@ if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
     -L "module-native-protocol-unix auth-anonymous=1 socket=$XDG_RUNTIME_DIR/pulse.sock" \
     >"$scratch/pulseaudio.log" 2>&1 &
   sound=$!
+  for _ in $(seq 1 100); do
+    pactl info >/dev/null 2>&1 && break
+    kill -0 "$sound" 2>/dev/null || break
+    sleep 0.1
+  done
+  pactl info >/dev/null 2>&1 || { cat "$scratch/pulseaudio.log"; echo "FAIL: pulseaudio did not start"; exit 1; }
 else
   echo "pulseaudio is not installed; the sound's name is not checked"
 fi
-sleep 1
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 
 fail() {
   echo "FAIL: $*"
@@ -74,6 +83,23 @@ await() {
 }
 # The game's windows other than the main window (dialogs and boxes).
 others() { windows '.*' | grep -vx "$main" || true; }
+# Polls up to ten seconds for a command to succeed.
+until_true() {
+  for _ in $(seq 1 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+no_others() { [ -z "$(others)" ]; }
+some_others() { [ -n "$(others)" ]; }
+# Returns once the game has handled everything sent to it so far: it answers the window
+# manager's ping only after the events queued before it.
+settle() {
+  python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); from x11_ping import PingClient
+c = PingClient(int(sys.argv[2])); sys.exit(0 if c.ping(int(sys.argv[3]), 30) else 1)' \
+    "$(dirname "$0")/../../bench" "${DISPLAY#:}" "$main" || fail "the game does not answer"
+}
 shot() {
   sleep 0.3
   import -window root "$out/$1"
@@ -84,7 +110,7 @@ main_title='^Vendoria(\. Placar| by)'
 # A message box of the day (an offer, a warning) is answered with Esc: OK, or No where it asks.
 boxes=0
 answer_boxes() {
-  sleep 0.3
+  settle
   while true; do
     local box
     box="$(windows '^Vendoria$' | head -n 1)"
@@ -93,7 +119,8 @@ answer_boxes() {
     [ "$boxes" -le 10 ] || fail "a message box does not close"
     [ "$boxes" -le 3 ] && shot "play-box-$boxes.png"
     xdotool windowactivate --sync "$box" key Escape
-    sleep 0.3
+    until_true no_others || true
+    settle
   done
 }
 # Clicks the main window's client area at x, y (device-independent pixels, 15 twips each).
@@ -112,7 +139,7 @@ main="$(await "$main_title")" || fail "the main window did not appear after the 
 # The first day's clip plays under the game's own name in the mixer.
 if [ -n "$sound" ]; then
   named=""
-  for _ in $(seq 1 30); do
+  for _ in $(seq 1 100); do
     pactl list clients 2>/dev/null | grep -qF 'application.name = "Vendoria"' && named=yes && break
     sleep 0.1
   done
@@ -123,8 +150,7 @@ entry="$(dirname "$0")/../../packaging/example.tavrenko.Vendoria.desktop"
 wm_class="$(sed -n 's/^StartupWMClass=//p' "$entry")"
 xprop -id "$main" WM_CLASS | grep -qF "\"$wm_class\"" ||
   fail "window class $(xprop -id "$main" WM_CLASS) is not the entry's $wm_class"
-sleep 0.5
-[ -z "$(others)" ] || fail "the setup dialog is still open"
+until_true no_others || fail "the setup dialog is still open"
 shot play-main-window.png
 
 # Right after the start the focus is on "+": Enter makes a batch, refused for want of sugar.
@@ -132,8 +158,7 @@ xdotool key Return
 box="$(await '^Vendoria$')" || fail "Enter on the new main window made no batch"
 shot play-box-enter-on-plus.png
 xdotool windowactivate --sync "$box" key Escape
-sleep 0.3
-[ -z "$(others)" ] || fail "the box of the refused batch did not close"
+until_true no_others || fail "the box of the refused batch did not close"
 
 # A box opens while the mouse holds the sugar picture: keypad plus held without water stops
 # at a box, both buttons are let go while it is open, and the picture's hold still ends.
@@ -149,9 +174,10 @@ shot play-box-held-batch.png
 xdotool keyup KP_Add mouseup 3
 sleep 0.2
 xdotool windowactivate --sync "$box" key Escape
-sleep 0.3
-[ -z "$(others)" ] || fail "the box of the held batch did not close"
+until_true no_others || fail "the box of the held batch did not close"
+settle
 bought="$(sugar)"
+# Nothing to wait for here: this watches that nothing more is bought for a while.
 sleep 0.5
 [ "$(sugar)" = "$bought" ] || fail "sugar is still bought after the mouse button was let go"
 
@@ -186,19 +212,15 @@ esac
 
 # The high-score table and the About dialog, each closed with its own button by Enter.
 click 138 330
-sleep 0.5
-[ -n "$(others)" ] || fail "Placar opened no window"
+until_true some_others || fail "Placar opened no window"
 shot play-high-scores.png
 xdotool key Return
-sleep 0.5
-[ -z "$(others)" ] || fail "the high-score table did not close"
+until_true no_others || fail "the high-score table did not close"
 click 83 330
-sleep 0.5
-[ -n "$(others)" ] || fail "Sobre opened no window"
+until_true some_others || fail "Sobre opened no window"
 shot play-about.png
 xdotool key Return
-sleep 0.5
-[ -z "$(others)" ] || fail "the About dialog did not close"
+until_true no_others || fail "the About dialog did not close"
 
 # The window's close button (Alt+F4 of the window manager): the place is stored, the game ends.
 xdotool windowactivate --sync "$main" key alt+F4

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,10 +68,10 @@ class ScriptArguments {
     rest_ = trimmed(rest_);
     return *value;
   }
-  // The next word as a whole number in [low, high].
-  long whole(long low, long high) {
+  // The next word as a whole number in [low, high]; 64 bits wide where a long is not.
+  std::int64_t whole(std::int64_t low, std::int64_t high) {
     const auto next = word();
-    const auto value = number<long>(next);
+    const auto value = number<std::int64_t>(next);
     if (!value || *value < low || *value > high)
       throw ScriptFailure{"bad number " + std::string(next)};
     return *value;

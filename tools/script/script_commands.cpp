@@ -57,7 +57,7 @@ void ScriptRunner::locale(ScriptArguments& args) {
 }
 
 void ScriptRunner::seed(ScriptArguments& args) {
-  const auto first = static_cast<std::uint64_t>(args.whole(0, 4'000'000'000L));
+  const auto first = static_cast<std::uint64_t>(args.whole(0, 4'000'000'000));
   args.end();
   random_.setSeedSource(RandomSource::countingFrom(first));
 }
@@ -95,7 +95,7 @@ void ScriptRunner::name(ScriptArguments& args) {
 void ScriptRunner::setup(ScriptArguments& args) {
   const auto days = args.whole(60, 120);
   const auto level = std::string(args.word());
-  const long clicks = args.empty() ? (level == "sandbox" ? 1 : 0) : args.whole(0, 100);
+  const auto clicks = args.empty() ? (level == "sandbox" ? 1 : 0) : args.whole(0, 100);
   args.end();
   if (days != 60 && days != 90 && days != 120) throw Failure{"days are 60, 90 or 120"};
   if (level != "easy" && level != "hard" && level != "sandbox")
@@ -182,10 +182,10 @@ void ScriptRunner::type(ScriptArguments& args) {
 }
 
 void ScriptRunner::tick(ScriptArguments& args) {
-  const long count = args.empty() ? 1 : args.whole(0, mostTicks_);
+  const auto count = args.empty() ? 1 : args.whole(0, mostTicks_);
   args.end();
   auto& main = form();
-  for (long i = 0; i < count && !platform_.ended; ++i)
+  for (std::int64_t i = 0; i < count && !platform_.ended; ++i)
     if (main.Timer1.enabled() && main.Timer1.onTick) main.Timer1.onTick();
 }
 
@@ -205,7 +205,7 @@ void ScriptRunner::window(ScriptArguments& args) {
                         : first == "minimized" ? WindowState::Minimized
                                                : WindowState::Maximized);
   } else {
-    const auto top = number<long>(first);
+    const auto top = number<std::int64_t>(first);
     if (!top || *top < -10'000'000 || *top > 10'000'000)
       throw Failure{"bad number " + std::string(first)};
     const auto left = args.whole(-10'000'000, 10'000'000);
@@ -233,7 +233,7 @@ void ScriptRunner::desktop(ScriptArguments& args) {
     result.errorNumber = static_cast<int>(args.whole(1, 65535));
     result.errorText = args.text();
   } else {
-    result.code = static_cast<int>(args.whole(-2'147'483'647L, 2'147'483'647L));
+    result.code = static_cast<int>(args.whole(-2'147'483'647, 2'147'483'647));
   }
   args.end();
   platform_.openResult = result;

@@ -19,6 +19,7 @@ enum class AccessRole {
   Graphic,      // a picture that only shows
   Figure,       // a label showing a figure, read as "NAME: figure UNIT" with the figure live
   RadioButton,  // an option whose mark the window keeps
+  Decoration,   // a copy drawn under or beside a text for its look: never read
 };
 
 // In a tip, stands for the keyboard shortcut of the action that clicks the same control,

@@ -13,6 +13,7 @@ const std::vector<ControlHint>& dialogHints(std::string_view dialog) {
        {
            // The options keep their own marks (the dialog decides), which a screen reader
            // would otherwise hear as check boxes.
+           {"Label1(1)", AccessRole::Decoration},
            {"Option1", AccessRole::RadioButton},
            {"Option2", AccessRole::RadioButton},
            {"Option3", AccessRole::RadioButton},
@@ -27,7 +28,19 @@ const std::vector<ControlHint>& dialogHints(std::string_view dialog) {
             "pontos. Outro clique volta ao normal."},
        }},
       {"MarcaDor", {{"Text1", AccessRole::Own, "Seu nome"}}},
-      {"frmAbout", {{"img1", AccessRole::Graphic, "Ícone do Vendoria"}}},
+      {"frmAbout",
+       {{"img1", AccessRole::Graphic, "Ícone do Vendoria"}, {"Label1(3)", AccessRole::Decoration}}},
+      {"Form2",
+       {{"Label5(1)", AccessRole::Decoration},
+        {"Label5(2)", AccessRole::Decoration},
+        {"Label5(3)", AccessRole::Decoration},
+        {"Label5(4)", AccessRole::Decoration},
+        {"Label5(5)", AccessRole::Decoration},
+        {"Label7(1)", AccessRole::Decoration},
+        {"Label7(2)", AccessRole::Decoration},
+        {"Label7(3)", AccessRole::Decoration},
+        {"Label7(4)", AccessRole::Decoration},
+        {"Label7(5)", AccessRole::Decoration}}},
   };
   static const std::vector<ControlHint> kNone;
   const auto found = kHints.find(dialog);

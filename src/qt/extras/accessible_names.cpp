@@ -13,6 +13,13 @@ namespace {
 constexpr const char* kRole = "vendoriaAccessibleRole";
 constexpr const char* kFigure = "vendoriaAccessibleFigure";
 constexpr const char* kUnit = "vendoriaAccessibleUnit";
+constexpr const char* kHidden = "vendoriaAccessibleHidden";
+constexpr const char* kChildren = "vendoriaAccessibleChildren";
+constexpr const char* kAlso = "vendoriaAccessibleAlso";
+
+bool hidden(const QObject* object) {
+  return object && object->property(kHidden).toBool();
+}
 
 class DescribedWidget : public QAccessibleWidget {
  public:
@@ -22,6 +29,7 @@ class DescribedWidget : public QAccessibleWidget {
     if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
       return QAccessibleWidget::text(t);
     if (auto* button = button_()) return QString(button->text()).remove(u'&');
+    if (const QVariant also = widget()->property(kAlso); also.isValid()) return row(also);
     const QString what = widget()->property(kFigure).toString();
     auto* label = qobject_cast<QLabel*>(widget());
     if (what.isEmpty() || !label) return QAccessibleWidget::text(t);
@@ -39,7 +47,19 @@ class DescribedWidget : public QAccessibleWidget {
       state.checkable = true;
       state.checked = button->isChecked();
     }
+    state.invisible |= hidden(widget());
     return state;
+  }
+
+  // Decorative copies are left out; a widget given its children meets only those, in order.
+  int childCount() const override { return static_cast<int>(children_().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QObject*> list = children_();
+    return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list[index])
+                                             : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? static_cast<int>(children_().indexOf(child->object())) : -1;
   }
   QStringList actionNames() const override {
     QStringList names = QAccessibleWidget::actionNames();
@@ -55,6 +75,26 @@ class DescribedWidget : public QAccessibleWidget {
 
  private:
   QAbstractButton* button_() const { return qobject_cast<QAbstractButton*>(widget()); }
+
+  QList<QObject*> children_() const {
+    if (const QVariant given = widget()->property(kChildren); given.isValid())
+      return given.value<QList<QObject*>>();
+    QList<QObject*> list;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+      if (QAccessibleInterface* child = QAccessibleWidget::child(i);
+          child && !hidden(child->object()))
+        list << child->object();
+    return list;
+  }
+
+  // The row's own prefix, then the texts its labels show now, the empty ones left out.
+  QString row(const QVariant& also) const {
+    QStringList parts;
+    for (QObject* other : also.value<QList<QObject*>>())
+      if (auto* label = qobject_cast<QLabel*>(other); label && !label->text().trimmed().isEmpty())
+        parts << label->text().simplified();
+    return widget()->property(kFigure).toString() + u' ' + parts.join(QStringLiteral(", "));
+  }
 };
 
 QAccessibleInterface* describedFactory(const QString&, QObject* object) {
@@ -80,6 +120,7 @@ QAccessible::Role toRole(AccessRole role) {
     case AccessRole::Figure:
       return QAccessible::StaticText;
     case AccessRole::Own:
+    case AccessRole::Decoration:
       break;
   }
   return QAccessible::NoRole;
@@ -111,6 +152,30 @@ void setAccessibleFigure(QWidget& label, const QString& what, const QString& uni
   label.setProperty(kUnit, unit);
 }
 
+void hideFromScreenReaders(QWidget& widget) {
+  const auto keepRole = [](QWidget& w) {
+    if (w.property(kRole).isValid()) return;
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&w);
+    setAccessibleRole(w, made ? made->role() : QAccessible::Client);
+  };
+  keepRole(widget);
+  widget.setProperty(kHidden, true);
+  // The parent's toolkit interface would still list it.
+  if (QWidget* parent = widget.parentWidget()) keepRole(*parent);
+}
+
+void setAccessibleChildren(QWidget& parent, QAccessible::Role role,
+                           const QList<QObject*>& children) {
+  setAccessibleRole(parent, role);
+  parent.setProperty(kChildren, QVariant::fromValue(children));
+}
+
+void setAccessibleRow(QWidget& first, const QString& prefix, const QList<QObject*>& texts) {
+  setAccessibleRole(first, QAccessible::ListItem);
+  first.setProperty(kFigure, prefix);
+  first.setProperty(kAlso, QVariant::fromValue(texts));
+}
+
 void describe(QWidget& widget, const QString& name, const QString& description) {
   widget.setAccessibleName(name);
   if (!description.isEmpty()) widget.setAccessibleDescription(description);
@@ -121,6 +186,10 @@ void applyHints(const std::vector<ControlHint>& hints, const WidgetLookup& widge
   for (const ControlHint& hint : hints) {
     QWidget* widget = widgetFor(hint.control);
     if (!widget) continue;
+    if (hint.role == AccessRole::Decoration) {
+      hideFromScreenReaders(*widget);
+      continue;
+    }
     if (hint.role == AccessRole::Figure) {
       setAccessibleFigure(*widget, toQString(hint.name), toQString(hint.unit));
     } else {

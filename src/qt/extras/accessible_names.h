@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "core/controls/hint.h"
 
+class QObject;
 class QWidget;
 
 namespace vendoria {
@@ -21,6 +23,13 @@ namespace vendoria {
 void setAccessibleRole(QWidget& widget, QAccessible::Role role);
 // A figure label is read as "WHAT: figure UNIT", with the figure taken live from its text.
 void setAccessibleFigure(QWidget& label, const QString& what, const QString& unit = {});
+// A decorative copy drawn under or beside a text: a screen reader never meets it.
+void hideFromScreenReaders(QWidget& widget);
+// A screen reader meets only these children of `parent`, in this order.
+void setAccessibleChildren(QWidget& parent, QAccessible::Role role,
+                           const QList<QObject*>& children);
+// One entry of a list, read "PREFIX text, text" from the labels' live texts (`first` among them).
+void setAccessibleRow(QWidget& first, const QString& prefix, const QList<QObject*>& texts);
 // Both texts at once; an empty description leaves the current one.
 void describe(QWidget& widget, const QString& name, const QString& description = {});
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace vendoria {
@@ -32,9 +33,14 @@ std::array<StreamNameVariable, 2> streamNames = {{
 }  // namespace
 
 void nameSoundStreams() {
-  for (StreamNameVariable& name : streamNames)
-    if (!name.setHere && !std::getenv(name.variable))
+  for (StreamNameVariable& name : streamNames) {
+    // Asked again, it looks again: someone else may have set or cleared a name meanwhile.
+    const char* current = std::getenv(name.variable);
+    if (!current)
       name.setHere = ::setenv(name.variable, name.value, 1) == 0;
+    else
+      name.setHere = name.setHere && std::strcmp(current, name.value) == 0;
+  }
 }
 
 void withoutSoundStreamNames(const std::function<void()>& open) {

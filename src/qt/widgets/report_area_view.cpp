@@ -26,10 +26,13 @@ ReportAreaView::~ReportAreaView() {
 
 void ReportAreaView::refresh() {
   update();
-  // A screen reader hears the printed lines.
+  // A screen reader hears the printed lines, but not a rule drawn with dashes.
   QStringList lines;
-  for (const std::string& line : control_.lines())
-    lines << QString::fromStdString(line).simplified();
+  for (const std::string& line : control_.lines()) {
+    const QString shown = QString::fromStdString(line).simplified();
+    if (!shown.isEmpty() && shown.count(u'-') == shown.size()) continue;
+    lines << shown;
+  }
   const QString text = lines.join(u'\n');
   if (accessibleDescription() != text) setAccessibleDescription(text);
   mirrorState(control_, *this);
