@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/form1_fixture.h"
-#include "core/game/period_end.h"
+#include "core/game/period_windows.h"
 #include "core/model/high_score_file.h"
 
 namespace vendoria {

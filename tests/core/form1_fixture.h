@@ -119,8 +119,6 @@ class Form1Test : public ::testing::Test {
     picture(supply).mouseUp(button);
   }
   void clickProduce() { form.Command9.click(); }
-  void pressProduce() { form.Command9.mouseDown(MouseButton::Left); }
-  void releaseProduce() { form.Command9.mouseUp(MouseButton::Left); }
   void clickCups() { form.Label3.click(); }
   void clickStaff() { form.Image1[4].click(); }
   void clickPayroll() { form.Label5.click(); }

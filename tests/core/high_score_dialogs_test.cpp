@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "core/form1_fixture.h"
-#include "core/game/period_end.h"
+#include "core/game/period_windows.h"
 #include "core/model/high_score_file.h"
 #include "core/platform/transcript_text.h"
 #include "core/rules/high_score_table.h"

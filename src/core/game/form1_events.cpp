@@ -2,11 +2,10 @@
 
 #include "core/game/form1_events.h"
 
-#include "core/game/period_end.h"
+#include "core/game/period_windows.h"
 #include "core/platform/attempt.h"
 #include "core/rules/high_score_table.h"
 #include "core/rules/new_game.h"
-#include "core/rules/new_period.h"
 #include "core/rules/prices.h"
 #include "core/rules/production.h"
 #include "core/rules/sound.h"

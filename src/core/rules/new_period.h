@@ -5,11 +5,7 @@
 namespace vendoria {
 struct Stand;
 
-// The high-score button: the high-score table while a period runs, a new period once the
-// period is over.
-void scoreboardOrNewPeriod(Stand& stand);
-
-// The setup dialog again, modal, with the timer stopped meanwhile; then a new game.
+// A new period once its setup is chosen: the day counter from 0, a new game, the period open.
 void StartNewPeriod(Stand& stand);
 
 }  // namespace vendoria

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/game/period_windows.h"
+
+#include "core/rules/high_score_table.h"
+#include "core/rules/new_period.h"
+#include "core/windows/form1_displays.h"
+#include "core/windows/form2.h"
+#include "core/windows/form3.h"
+#include "core/windows/marcador.h"
+
+namespace vendoria {
+
+void playNextDay(Stand& stand) {
+  endDay(stand, nextDay(stand));
+}
+
+void endDay(Stand& stand, DayEnd end) {
+  if (end == DayEnd::PeriodGoesOn) return;
+  if (end == DayEnd::PeriodOverWithPlace) {
+    MarcaDor nameEntry([&stand](const std::string& name) { enterHighScore(stand, name); });
+    stand.platform.showModal(nameEntry);
+  }
+  showPeriodOver(stand);
+}
+
+void scoreboardOrNewPeriod(Stand& stand) {
+  if (!periodOver(stand)) {
+    Form2 table(stand.session, stand.locale);
+    stand.platform.showModal(table);
+    return;
+  }
+  pauseDays(stand);
+  {
+    // The main window is already showing, so the dialog's request to show it changes nothing.
+    Form3 setup(stand.session.Settings, stand.platform, [] {});
+    stand.platform.showModal(setup);
+  }
+  StartNewPeriod(stand);
+  resumeDays(stand);
+}
+
+}  // namespace vendoria
