@@ -65,14 +65,14 @@ int main(int argc, char** argv) {
   initResources();
   fonts.join();
 
-  // The high-score file lies in the working directory: the player's data folder.
-  const DataFolder data = enterDataFolder(playerDataFolder());
+  // The high-score file lies in the player's data folder, whatever folder the game runs in.
+  const DataFolder data = openDataFolder(playerDataFolder());
 
   QtPlatform platform;
   RandomSource random = RandomSource::fromClock();
   Program program(platform, random, localeFactsFromQt(locale));
   registerDialogViews(platform, describeDialog);
-  if (!data.entered) program.session.HighScoreFile.clear();
+  program.session.HighScoreFile = data.tableFile;
   // Said once, in a plain box (style 0: OK only, no icon); the game goes on.
   if (!data.notice.empty()) platform.showMessage(data.notice, 0);
 

@@ -2,8 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -49,6 +55,59 @@ TEST_F(Form1ViewTest, HistoryWindowFollowsThePeriod) {
   form.load();
   EXPECT_EQ(table->rowCount(), 0);
   history->close();
+}
+
+// The history reads at any length: a line instead of empty charts before the first day, day
+// labels every day, then every 5 or 10 days, a window that fits the screen, and the news each
+// day was played under.
+TEST_F(Form1ViewTest, HistoryReadsAtAnyLength) {
+  session.Settings.PeriodDays = 120;
+  form.load();
+  view.show();
+  form.State.Cash = Currency::whole(400);
+  form.State.SugarStock = form.State.LemonStock = form.State.WaterStock = 5000;
+  const auto every = [](int step, int last) {
+    QStringList labels;
+    for (int day = step; day <= last; day += step) labels << QString::number(day);
+    return labels;
+  };
+  const struct {
+    int days;
+    QStringList labels;
+  } cases[] = {{0, {}}, {1, {"1"}}, {20, every(1, 20)}, {60, every(5, 60)}, {120, every(10, 120)}};
+  int played = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.days);
+    for (; played < c.days; ++played) {
+      if (played == c.days - 1) form.Label9.setCaption("Falta de limão\nnos mercados");
+      form.Command9.click();
+      form.Command1.click();
+    }
+    extras.action("history")->trigger();
+    QWidget* history = topLevel("history");
+    ASSERT_NE(history, nullptr);
+    const QRect room = history->screen()->availableGeometry();
+    EXPECT_LE(history->width(), room.width());
+    EXPECT_LE(history->height(), room.height());
+    auto* empty = history->findChild<QLabel*>("empty");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->isVisible(), c.days == 0);
+    auto* tabs = history->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->isVisible(), c.days > 0);
+    auto* table = history->findChild<QTableWidget*>();
+    if (c.days > 0) {
+      QCategoryAxis* axis = nullptr;
+      for (QChartView* chart : history->findChildren<QChartView*>())
+        for (QAbstractAxis* each : chart->chart()->axes(Qt::Horizontal))
+          if (auto* found = qobject_cast<QCategoryAxis*>(each)) axis = found;
+      ASSERT_NE(axis, nullptr);
+      EXPECT_EQ(axis->categoriesLabels(), c.labels);
+      const int last = table->rowCount() - 1;
+      EXPECT_EQ(table->item(last, table->columnCount() - 1)->text(), "Falta de limão nos mercados");
+    }
+    history->close();
+  }
 }
 
 // The guide opens from F1 with every picture it names, and its figures are the rules' own.

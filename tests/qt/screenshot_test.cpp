@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
 #include <iostream>
@@ -78,22 +79,39 @@ QWidget* shownWindow(const char* name) {
   return nullptr;
 }
 
-// Twenty days of play with a changing number of cups, then the history window.
-TEST_F(Screenshot, HistoryAfterTwentyDays) {
+// The history window of a 120-day period before its first day and after 20, 60 and 120 days
+// of play with a changing number of cups.
+TEST_F(Screenshot, HistoryAtOneTwentySixtyAndAHundredTwentyDays) {
+  session.Settings.PeriodDays = 120;
   form.load();
   view.show();
   form.State.Cash = Currency::whole(400);
-  form.State.SugarStock = form.State.LemonStock = form.State.WaterStock = 500;
-  for (int day = 0; day < 20; ++day) {
-    for (int batch = 0; batch < 3 + (day * 7) % 9; ++batch) form.Command9.click();
-    form.Command1.click();
+  form.State.SugarStock = form.State.LemonStock = form.State.WaterStock = 5000;
+  const std::pair<int, const char*> shots[] = {{0, "history-day1.png"},
+                                               {20, "history.png"},
+                                               {60, "history-60.png"},
+                                               {120, "history-120.png"}};
+  int played = 0;
+  for (const auto& [days, file] : shots) {
+    for (; played < days; ++played) {
+      for (int batch = 0; batch < 3 + (played * 7) % 9; ++batch) form.Command9.click();
+      form.Command1.click();
+    }
+    ASSERT_EQ(session.History.days().size(), static_cast<std::size_t>(days));
+    extras.action("history")->trigger();
+    QWidget* history = shownWindow("history");
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
+    save(file, history);
+    // The table, with the news of each day, at the end of the period.
+    if (days == 120) {
+      auto* tabs = history->findChild<QTabWidget*>();
+      ASSERT_NE(tabs, nullptr);
+      tabs->setCurrentIndex(1);
+      save("history-120-table.png", history);
+    }
+    history->close();
   }
-  extras.action("history")->trigger();
-  QWidget* history = shownWindow("history");
-  ASSERT_NE(history, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
-  save("history.png", history);
-  history->close();
 }
 
 TEST_F(Screenshot, Guide) {

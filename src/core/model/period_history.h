@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/model/currency.h"
@@ -25,6 +26,7 @@ struct DayRecord {
   Currency Costs;
   Currency Cash;  // after the day's wages
   std::int32_t Score = 0;
+  std::string Notice;  // the notice strip the day was played under (market news, shortages)
 };
 
 // The played days of the current period, in order; a new game clears it. One observer (the

@@ -45,8 +45,10 @@ DayRecord withClose(DayRecord day, Currency cash, std::int32_t score) {
 }  // namespace
 
 DayEnd nextDay(Stand& stand) {
+  const std::string notice = noticeShown(stand);
   showNotice(stand, "");
-  const DayRecord day = ProcessaTemPo(stand);
+  DayRecord day = ProcessaTemPo(stand);
+  day.Notice = notice;
   DemiSSaoVolunTaria(stand);
   EvenToPrivaDo(stand);
   NoVidaDeS(stand);

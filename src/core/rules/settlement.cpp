@@ -65,7 +65,8 @@ DayRecord settleDay(Stand& stand, const DayDemand& demand) {
                          .Takings = cupTakings + snackTakings,
                          .Costs = totalCost,
                          .Cash = s.Cash,
-                         .Score = 0};
+                         .Score = 0,
+                         .Notice = {}};
 
   s.Cash += cupTakings;
   s.SnackStock -= demand.SnacksSold;

@@ -156,6 +156,10 @@ bool privateEventAccepted(const Stand& stand) {
   return stand.window.Check1.visible() && stand.window.Check1.checked();
 }
 
+const std::string& noticeShown(const Stand& stand) {
+  return stand.window.Label9.caption();
+}
+
 double dayShown(const Stand& stand) {
   return leadingNumber(stand.window.TiPo[16].caption());
 }

@@ -93,6 +93,8 @@ bool privateEventAccepted(const Stand& stand);
 double dayShown(const Stand& stand);
 double maxProductionShown(const Stand& stand);
 double cupsShown(const Stand& stand);
+// The notice strip's text.
+const std::string& noticeShown(const Stand& stand);
 
 // The window's outer top-left corner on the screen, in twips. The view moves the window when
 // these change; the stored place is kept only while the window is in its normal state.

@@ -8,17 +8,15 @@
 #include "core/model/period_history.h"
 
 class QTableWidget;
-class QChart;
 class QChartView;
-class QLineSeries;
-class QBarSeries;
+class QStackedWidget;
 
 namespace vendoria {
-class WeatherStrip;
 
-// "Histórico do período": the cash and the score by day as lines, the cups made and sold by
-// day as bars over the weather of each day, and a table of the days. It follows the history
-// while it is open.
+// "Histórico do período": on one tab the cash and the score by day as lines and the cups made
+// and sold by day as bars, on the other a table of the days with their weather and news;
+// before the first day, a line that says there is nothing yet. It follows the history while
+// it is open, and fits a screen of 1024x600 (the table scrolls).
 class HistoryWindow : public QWidget {
  public:
   HistoryWindow(PeriodHistory& history, const LocaleFacts& locale, QWidget* parent);
@@ -33,9 +31,9 @@ class HistoryWindow : public QWidget {
 
   PeriodHistory& history_;
   LocaleFacts locale_;
+  QStackedWidget* pages_;
   QChartView* moneyView_;
   QChartView* cupsView_;
-  WeatherStrip* weather_;
   QTableWidget* table_;
 };
 
