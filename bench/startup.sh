@@ -8,22 +8,9 @@
 # comes first, so that caches count as they do at a player's second start. The two programs
 # take turns, so that a change in the machine's load falls on both.
 set -euo pipefail
-. "$(dirname "$0")/../tests/xvfb.sh"
-build="$(realpath "${1:-build/bench}")"
-runs="${2:-20}"
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "needs Xvfb and xdotool"; exit 1; }
-empty="$build/bench/empty_window"
-game="$build/src/app/vendoria"
-[ -x "$empty" ] && [ -x "$game" ] || { echo "build $build with the bench preset first"; exit 1; }
-
-work=$(mktemp -d)
-trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-start_xvfb 150 199
-export HOME="$build/bench-home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-export XDG_CACHE_HOME="$HOME/.cache"
-mkdir -p "$HOME"
-unset PULSE_SERVER
+runs="${2:-20}"
+. "$(dirname "$0")/startup_setup.sh"
 
 # "MS KB": milliseconds from launch until a window of the process is visible, and the peak
 # resident memory in KiB at that moment.

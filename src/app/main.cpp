@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "app/command_line.h"
 #include "core/game/program.h"
@@ -18,6 +19,7 @@
 #include "qt/platform/resources.h"
 #include "qt/views/dialog_views.h"
 #include "qt/views/form1_view.h"
+#include "qt/widgets/font_warm_up.h"
 
 using namespace vendoria;
 
@@ -54,12 +56,14 @@ int main(int argc, char** argv) {
 
   nameSoundStreams();
   ignoreRelativeBaseDirectories();
+  std::thread fonts = warmUpFonts();
   QApplication app(argc, argv);
   applyDesktopIdentity(QStringLiteral(VENDORIA_VERSION));
   const QLocale locale = playerLocale();
   const std::unique_ptr<QTranslator> qtTexts = loadQtTranslations(locale);
   if (qtTexts) QCoreApplication::installTranslator(qtTexts.get());
   initResources();
+  fonts.join();
 
   // The high-score file lies in the player's data folder, whatever folder the game runs in.
   const DataFolder data = openDataFolder(playerDataFolder());
