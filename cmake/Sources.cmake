@@ -19,7 +19,8 @@ function(vendoria_collect_sources out folder pattern)
 endfunction()
 
 # Fails the configure step when a core file includes Qt, or includes a core folder that comes
-# later in VENDORIA_CORE_LAYERS than its own.
+# later in VENDORIA_CORE_LAYERS than its own, or a rule includes the main window's controls
+# (rules hold a Stand and write through the display functions).
 function(vendoria_check_core_layers)
   file(GLOB_RECURSE files ${VENDORIA_CHECK_DEPENDS} ${CMAKE_SOURCE_DIR}/src/core/*.h
        ${CMAKE_SOURCE_DIR}/src/core/*.cpp)
@@ -34,6 +35,9 @@ function(vendoria_check_core_layers)
     foreach(line IN LISTS includes)
       if(line MATCHES "include[ \t]*[<\"]Q")
         message(FATAL_ERROR "Core file ${file} includes Qt: ${line}")
+      endif()
+      if(layer STREQUAL "rules" AND line MATCHES "core/windows/form1\\.h")
+        message(FATAL_ERROR "Rule file ${file} includes the main window: ${line}")
       endif()
       vendoria_included_rank(used "${line}" core "${VENDORIA_CORE_LAYERS}")
       if(used GREATER rank)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/command_line.h"
@@ -60,14 +61,14 @@ int main(int argc, char** argv) {
   if (qtTexts) QCoreApplication::installTranslator(qtTexts.get());
   initResources();
 
-  // The high-score file lies in the working directory: the player's data folder.
-  const DataFolder data = enterDataFolder(playerDataFolder());
+  // The high-score file lies in the player's data folder, whatever folder the game runs in.
+  const DataFolder data = openDataFolder(playerDataFolder());
 
   QtPlatform platform;
   RandomSource random = RandomSource::fromClock();
   Program program(platform, random, localeFactsFromQt(locale));
   registerDialogViews(platform, describeDialog);
-  if (!data.entered) program.session.HighScoreFile.clear();
+  program.session.HighScoreFile = data.tableFile;
   // Said once, in a plain box (style 0: OK only, no icon); the game goes on.
   if (!data.notice.empty()) platform.showMessage(data.notice, 0);
 
@@ -81,6 +82,12 @@ int main(int argc, char** argv) {
   };
   program.start();
 
-  if (!program.mainWindow() || platform.ended()) return 0;
-  return QApplication::exec();
+  const int status = !program.mainWindow() || platform.ended() ? 0 : QApplication::exec();
+  // A sound server that holds the clips' thread would hold the exit handlers too; the
+  // settings and the high scores are already on disk.
+  if (!platform.finishSound()) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

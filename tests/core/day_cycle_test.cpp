@@ -6,7 +6,6 @@
 #include "core/form1_fixture.h"
 #include "core/game/period_end.h"
 #include "core/model/high_score_file.h"
-#include "core/temp_dir.h"
 
 namespace vendoria {
 namespace {
@@ -77,7 +76,7 @@ TEST_F(DayCycle, ScoreIsStockValueTimesTheFactorRoundedHalfToEven) {
 }
 
 TEST_F(DayCycle, ThePeriodEndsOnTheDayAfterItsLast) {
-  TempDir folder(true);
+  const auto table = keepTableInTempFolder();
   struct Case {
     const char* day;
     std::int64_t cash;
@@ -106,17 +105,17 @@ TEST_F(DayCycle, ThePeriodEndsOnTheDayAfterItsLast) {
 }
 
 TEST_F(DayCycle, AScoreEqualToAnEntryDoesNotBeatIt) {
-  TempDir folder(true);
+  const auto table = keepTableInTempFolder();
   setDay("61");
   form.State.Cash = Currency::fromTicks(100000LL * 10000 / 11);  // 9090,9090 × 11 = 99999,9990
   endDay(stand, HighScoRe(stand));
   EXPECT_EQ(session.Score, 100000);
   EXPECT_TRUE(takeLines().empty());
-  EXPECT_FALSE(std::filesystem::exists(kHighScoreFile));
+  EXPECT_FALSE(std::filesystem::exists(table));
 }
 
 TEST_F(DayCycle, BankruptcyOnTheLastDayComesBeforeTheNameEntry) {
-  TempDir folder(true);
+  const auto table = keepTableInTempFolder();
   auto& s = form.State;
   setDay("60");
   s.Cash = Currency::whole(100);
@@ -137,14 +136,14 @@ TEST_F(DayCycle, BankruptcyOnTheLastDayComesBeforeTheNameEntry) {
   EXPECT_EQ(scoreButtonText(), "Novo");
   EXPECT_EQ(dayText(), "61");
   EXPECT_EQ(s.Cash, Currency::whole(-150));
-  EXPECT_TRUE(std::filesystem::exists(kHighScoreFile));
+  EXPECT_TRUE(std::filesystem::exists(table));
 }
 
 // The last day joins the history, with the cash and score it ended with and the notice it was
 // played under, before the name entry opens; the lone score of HighScoRe without a played day
 // records nothing.
 TEST_F(DayCycle, TheLastDayIsInTheHistoryBeforeTheNameEntry) {
-  TempDir folder(true);
+  const auto table = keepTableInTempFolder();
   setDay("60");
   form.State.Cash = Currency::whole(20000);
   HighScoRe(stand);

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "core/game/form1_events.h"
 #include "core/model/random_source.h"
+#include "core/model/stored_names.h"
 #include "core/platform/scripted_platform.h"
+#include "core/temp_dir.h"
 #include "core/windows/form1.h"
 #include "core/windows/form1_displays.h"
 
@@ -40,6 +45,13 @@ class Form1Test : public ::testing::Test {
 
   void queueDraws(std::initializer_list<double> draws) {
     for (double r : draws) random.queue(r);
+  }
+  // Keeps the high-score table in a fresh folder of the test's own (by default it is kept
+  // nowhere); returns the file's path.
+  std::filesystem::path keepTableInTempFolder() {
+    tableFolder_.emplace();
+    session.HighScoreFile = (*tableFolder_ / StoredNames::HighScoreFile).string();
+    return session.HighScoreFile;
   }
   // The platform's transcript since the last call.
   std::vector<std::string> takeLines() {
@@ -118,6 +130,7 @@ class Form1Test : public ::testing::Test {
   void clickQuit() { form.Command2.click(); }
 
  private:
+  std::optional<TempDir> tableFolder_;
   static int index(Supply supply) { return static_cast<int>(supply); }
   Button& buyButton(Supply supply) {
     Button* buttons[] = {&form.Command5, &form.Command6, &form.Command7, &form.Command8};

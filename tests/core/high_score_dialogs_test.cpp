@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/form1_fixture.h"
@@ -23,7 +24,7 @@ using Lines = std::vector<std::string>;
 
 class HighScoreDialogs : public Form1Test {
  protected:
-  TempDir folder{true};
+  const std::filesystem::path table = keepTableInTempFolder();
 
   void SetUp() override { RepairHighScores(session.HighScores); }
 
@@ -41,15 +42,25 @@ class HighScoreDialogs : public Form1Test {
     endDay(stand, DayEnd::PeriodOverWithPlace);
     EXPECT_EQ(scoreButtonText(), "Novo");
   }
+  // A name entry whose table cannot be stored: the entry stays for the run and the player
+  // hears that it will be gone.
+  void expectEntryKeptButNotStored() {
+    session.Score = 20000000;
+    enterName("Ana");
+    EXPECT_EQ(platform.lines, (Lines{"dialog MarcaDor",
+                                     "message 48 \"Não foi possível gravar a tabela de recordes.\"",
+                                     "answer 1", "closed MarcaDor"}));
+    EXPECT_EQ(session.HighScores[0].Name, "Ana                      ");
+  }
   std::vector<std::pair<std::string, std::string>> shownTable() {
-    Form2 table(session, LocaleFacts::ptBR());
+    Form2 scores(session, LocaleFacts::ptBR());
     platform.modalDriver = [](Dialog& d) { d.find("Command1")->click(); };
-    platform.showModal(table);
+    platform.showModal(scores);
     std::vector<std::pair<std::string, std::string>> rows;
     for (int i = 1; i <= 5; ++i) {
-      EXPECT_EQ(table.Label4[i].caption(), table.Label5[i].caption());
-      EXPECT_EQ(table.Label6[i].caption(), table.Label7[i].caption());
-      rows.emplace_back(table.Label4[i].caption(), table.Label6[i].caption());
+      EXPECT_EQ(scores.Label4[i].caption(), scores.Label5[i].caption());
+      EXPECT_EQ(scores.Label6[i].caption(), scores.Label7[i].caption());
+      rows.emplace_back(scores.Label4[i].caption(), scores.Label6[i].caption());
     }
     return rows;
   }
@@ -67,7 +78,7 @@ TEST_F(HighScoreDialogs, NameEntryInsertsTheScoreAndStoresTheTable) {
   EXPECT_EQ(session.HighScores[4].Name, std::string(25, ' '));
 
   HighScoreTable fromFile;
-  LoadHighScores(fromFile, kHighScoreFile);
+  LoadHighScores(fromFile, table);
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(fromFile[i].Name, session.HighScores[i].Name);
     EXPECT_EQ(fromFile[i].Score, session.HighScores[i].Score);
@@ -75,36 +86,26 @@ TEST_F(HighScoreDialogs, NameEntryInsertsTheScoreAndStoresTheTable) {
 }
 
 TEST_F(HighScoreDialogs, ANameEntryThatCannotBeStoredIsKeptForTheRunAndThePlayerIsTold) {
-  std::filesystem::create_directory(kHighScoreFile);
-  session.Score = 20000000;
-  enterName("Ana");
-  EXPECT_EQ(platform.lines, (Lines{"dialog MarcaDor",
-                                   "message 48 \"Não foi possível gravar a tabela de recordes.\"",
-                                   "answer 1", "closed MarcaDor"}));
-  EXPECT_EQ(session.HighScores[0].Name, "Ana                      ");
+  std::filesystem::create_directory(table);
+  expectEntryKeptButNotStored();
 }
 
 // A table that could not be read at start-up may be readable by now; it must not be lost.
 TEST_F(HighScoreDialogs, ATableThatCouldNotBeReadIsNeverWrittenOver) {
   const std::string before(300, 'x');
-  std::ofstream(kHighScoreFile, std::ios::binary) << before;
+  std::ofstream(table, std::ios::binary) << before;
   session.HighScoreFileUnreadable = true;
-  session.Score = 20000000;
-  enterName("Ana");
-  EXPECT_EQ(platform.lines, (Lines{"dialog MarcaDor",
-                                   "message 48 \"Não foi possível gravar a tabela de recordes.\"",
-                                   "answer 1", "closed MarcaDor"}));
-  EXPECT_EQ(session.HighScores[0].Name, "Ana                      ");
-  std::ifstream in(kHighScoreFile, std::ios::binary);
+  expectEntryKeptButNotStored();
+  std::ifstream in(table, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
 }
 
 // At start-up, through the driver: the player hears once that the table is the default one,
 // "Placar" shows the defaults, and the folder in the way stays as it was.
 TEST_F(HighScoreDialogs, AnUnreadableTableIsAnnouncedOnceAtStart) {
-  std::filesystem::create_directory(kHighScoreFile);
+  std::filesystem::create_directory(table);
   std::ostringstream transcript;
-  ScriptRunner runner(transcript);
+  ScriptRunner runner(transcript, table.string());
   std::istringstream script("start\nclick Command4\nclick Command4\n");
   runner.run(script);
   const std::string text = transcript.str();
@@ -116,8 +117,8 @@ TEST_F(HighScoreDialogs, AnUnreadableTableIsAnnouncedOnceAtStart) {
   EXPECT_NE(text.find("Form2.Label4(1) = \"Karvelino\"\nForm2.Label6(1) = \"10.000.000\""),
             std::string::npos)
       << text;
-  EXPECT_TRUE(std::filesystem::is_empty(kHighScoreFile));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+  EXPECT_TRUE(std::filesystem::is_empty(table));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(table.parent_path()), {}), 1);
 }
 
 TEST_F(HighScoreDialogs, TableShowsNamesWithoutTrailingSpacesAndGroupedScores) {
@@ -131,7 +132,50 @@ TEST_F(HighScoreDialogs, TableShowsNamesWithoutTrailingSpacesAndGroupedScores) {
                                                                     {"", "777.777"},
                                                                     {"Karvelino", "100.000"}}));
   EXPECT_EQ(shownTable(), rows);
-  EXPECT_FALSE(std::filesystem::exists(kHighScoreFile));
+  EXPECT_FALSE(std::filesystem::exists(table));
+}
+
+// A platform that keeps the table's 250 bytes in storage of its own, as a browser would.
+class BytesKeepingPlatform : public ScriptedPlatform {
+ public:
+  std::map<std::string, std::string> kept;
+
+  bool loadHighScores(HighScoreTable& table, const std::string& place) override {
+    if (const auto it = kept.find(place); it != kept.end()) table = tableFromRecords(it->second);
+    RepairHighScores(table);
+    return true;
+  }
+  bool saveHighScores(const HighScoreTable& table, const std::string& place) override {
+    kept[place] = highScoreRecords(table);
+    return true;
+  }
+};
+
+TEST(HighScoreStorage, TheGameKeepsTheTableWhereverThePlatformKeepsIt) {
+  TempDir here(/*enter=*/true);
+  BytesKeepingPlatform platform;
+  HighScoreTable earlier;
+  RepairHighScores(earlier);
+  InsertHighScore(earlier, "Bia", 20000000);
+  platform.kept["recordes"] = highScoreRecords(earlier);
+  Session session;
+  session.HighScoreFile = "recordes";
+  RandomSource random = RandomSource::fromSeed(1);
+  Form1 form(session, platform, random, LocaleFacts::ptBR());
+  connectForm1(form);
+  form.load();
+  EXPECT_EQ(session.HighScores[0].Name, entryName("Bia"));
+
+  platform.modalDriver = [](Dialog& dialog) {
+    dynamic_cast<MarcaDor&>(dialog).Text1.setText("Caio");
+    dialog.find("Command1")->click();
+  };
+  session.Score = 30000000;
+  endDay(form.stand, DayEnd::PeriodOverWithPlace);
+  const HighScoreTable kept = tableFromRecords(platform.kept["recordes"]);
+  EXPECT_EQ(kept[0].Name, entryName("Caio"));
+  EXPECT_EQ(kept[1].Name, entryName("Bia"));
+  EXPECT_TRUE(std::filesystem::is_empty(here.path())) << "no file anywhere";
 }
 
 }  // namespace

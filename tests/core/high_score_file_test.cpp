@@ -27,6 +27,18 @@ TEST(HighScoreFile, RecordsAreNamesThenLittleEndianScoresWithZeroFiller) {
   t[0] = {entryName("Zé"), -2};
   EXPECT_EQ(highScoreRecords(t).substr(0, 3), "Z\xe9 ");
   EXPECT_EQ(highScoreRecords(t).substr(125, 4), "\xfe\xff\xff\xff");
+
+  // Read back, the records give the same table; missing bytes read as zeros, extra ones are
+  // not read.
+  const HighScoreTable back = tableFromRecords(highScoreRecords(t) + "tail");
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    EXPECT_EQ(back[i].Name, t[i].Name);
+    EXPECT_EQ(back[i].Score, t[i].Score);
+  }
+  const HighScoreTable shortOne = tableFromRecords("Ana");
+  EXPECT_EQ(shortOne[0].Name, "Ana" + std::string(22, '\0'));
+  EXPECT_EQ(shortOne[0].Score, 0);
+  EXPECT_EQ(shortOne[4].Name, std::string(25, '\0'));
 }
 
 TEST(HighScoreFile, LoadRepairsAndWritesBackOnlyWhenSomethingWasRepaired) {

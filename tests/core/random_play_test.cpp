@@ -9,6 +9,7 @@
 #include "core/controls/text_box.h"
 #include "core/game/program.h"
 #include "core/model/number_text.h"
+#include "core/model/stored_names.h"
 #include "core/platform/scripted_platform.h"
 #include "core/temp_dir.h"
 #include "core/windows/form1_displays.h"
@@ -63,7 +64,7 @@ void expectStandInBounds(Form1& form) {
 }
 
 TEST(RandomPlay, NoSequenceOfMovesBreaksTheStand) {
-  TempDir folder(/*enter=*/true);
+  TempDir folder;
   for (unsigned seed = 1; seed <= 6; ++seed) {
     std::mt19937 gen(seed);
     ScriptedPlatform platform;
@@ -74,6 +75,7 @@ TEST(RandomPlay, NoSequenceOfMovesBreaksTheStand) {
     };
     RandomSource random = RandomSource::fromSeed(seed);
     Program program(platform, random, seed % 2 ? LocaleFacts::ptBR() : LocaleFacts::enUS());
+    program.session.HighScoreFile = (folder / StoredNames::HighScoreFile).string();
     program.start();
     Form1& form = *program.mainWindow();
     const auto& controls = form.controls();

@@ -37,7 +37,8 @@ TEST(SoundSetting, ReadAtStartAndStoredWhenSwitched) {
   }
 }
 
-// Switched off, a day plays no clip; switched on again, the next day does.
+// Switched off on the window, a day plays no clip; switched on again, the next day does. A
+// switch to what is already set stores nothing.
 TEST(SoundSetting, ClipsFollowTheSwitch) {
   ScriptedPlatform platform;
   platform.modalDriver = [](Dialog& dialog) { dialog.find("Command1")->click(); };
@@ -52,11 +53,16 @@ TEST(SoundSetting, ClipsFollowTheSwitch) {
     return count;
   };
   EXPECT_EQ(clips(), 1);  // the new game's empty day
-  setSoundOn(program.session, platform, false);
-  program.mainWindow()->Command1.click();
+  Form1& form = *program.mainWindow();
+  form.switchSound(true);
+  EXPECT_TRUE(platform.lines.empty());
+  form.switchSound(false);
+  EXPECT_EQ(platform.lines, std::vector<std::string>{"setting write Som \"0\""});
+  platform.lines.clear();
+  form.Command1.click();
   EXPECT_EQ(clips(), 0);
-  setSoundOn(program.session, platform, true);
-  program.mainWindow()->Command1.click();
+  form.switchSound(true);
+  form.Command1.click();
   EXPECT_EQ(clips(), 1);
 }
 

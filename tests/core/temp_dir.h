@@ -11,8 +11,8 @@
 namespace vendoria {
 
 // A fresh folder of its own for a test, removed afterwards. With `enter` the test runs inside
-// it, for code that uses the high-score file of the working directory. `base`: where it is
-// made, when not the usual temporary folder.
+// it, to see that nothing lands in the working directory. `base`: where it is made, when not
+// the usual temporary folder.
 class TempDir {
  public:
   explicit TempDir(bool enter = false, std::filesystem::path base = {}) {

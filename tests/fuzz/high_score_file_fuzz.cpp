@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/model/high_score_file.h"
+#include "core/model/stored_names.h"
 #include "core/model/windows1252.h"
 #include "fuzz_check.h"
 #include "fuzz_folder.h"
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string content(bytes);
   if (holeBlocks > 0) content += std::string(holeBlocks * 4096, '\0') + "z";
 
-  const auto file = fuzzFolder() / kHighScoreFile;
+  const auto file = fuzzFolder() / StoredNames::HighScoreFile;
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/model/high_score_file.h"
+#include "core/model/stored_names.h"
 #include "qt/platform/data_folder.h"
 #include "qt/platform/desktop_identity.h"
 #include "qt/platform/qt_platform.h"
@@ -52,7 +53,7 @@ class DataFolderTest : public ::testing::Test {
     HighScoreTable table;
     RepairHighScores(table);
     InsertHighScore(table, name, 50000000);
-    ASSERT_TRUE(SaveHighScores(table, (folder + "/" + kHighScoreFile).toStdString()));
+    ASSERT_TRUE(SaveHighScores(table, (folder + "/" + StoredNames::HighScoreFile).toStdString()));
   }
 
   const QString previous = QDir::currentPath();
@@ -60,25 +61,27 @@ class DataFolderTest : public ::testing::Test {
   QString mounted;
 };
 
-TEST_F(DataFolderTest, AMissingFolderIsMadeAndBecomesTheWorkingDirectory) {
+TEST_F(DataFolderTest, AMissingFolderIsMadeAndHoldsTheTableByItsAbsolutePath) {
   const QString folder = at("data/Tavrenko/Vendoria");
-  const DataFolder data = enterDataFolder(folder);
-  EXPECT_TRUE(data.entered && data.writable);
+  const DataFolder data = openDataFolder(folder);
+  EXPECT_TRUE(data.opened && data.writable);
   EXPECT_EQ(data.notice, "");
-  EXPECT_EQ(QDir::currentPath(), QDir(folder).canonicalPath());
+  EXPECT_EQ(data.tableFile, QDir(folder).absoluteFilePath("Lemons.dat").toStdString());
+  EXPECT_EQ(QDir::currentPath(), QDir(scratch.path()).canonicalPath()) << "no change of folder";
   // The probe leaves nothing behind.
   EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
   // Entering it again changes nothing.
-  EXPECT_TRUE(enterDataFolder(folder).writable);
+  EXPECT_TRUE(openDataFolder(folder).writable);
 }
 
-TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsToldAndTheWorkingDirectoryStays) {
+TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsToldAndHoldsNoTable) {
   QFile file(at("data"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
   for (const QString& folder : {at("data/Tavrenko/Vendoria"), at("data"), QString()}) {
-    const DataFolder data = enterDataFolder(folder);
-    EXPECT_FALSE(data.entered) << folder.toStdString();
+    const DataFolder data = openDataFolder(folder);
+    EXPECT_FALSE(data.opened) << folder.toStdString();
+    EXPECT_EQ(data.tableFile, "");
     EXPECT_FALSE(data.writable);
     EXPECT_NE(data.notice.find("Não é possível criar"), std::string::npos) << data.notice;
     EXPECT_NE(data.notice.find(folder.isEmpty() ? "(nenhuma)" : folder.toStdString()),
@@ -88,10 +91,10 @@ TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsToldAndTheWorkingDirectoryStays)
   EXPECT_TRUE(QFileInfo(at("data")).isFile()) << "the file in the way is left alone";
 }
 
-// A folder that is there but takes no writes is entered all the same: the table already in
+// A folder that is there but takes no writes is used all the same: the table already in
 // it is read, the player is told that new records will not last, and the file is never
 // damaged by the failed writes.
-TEST_F(DataFolderTest, AReadOnlyFolderIsEnteredAndToldAndItsTableIsStillRead) {
+TEST_F(DataFolderTest, AReadOnlyFolderIsUsedAndToldAndItsTableIsStillRead) {
   const QString folder = at("data");
   if (mountSmallDisk(folder)) {
     storeTable(folder, "Bia");
@@ -100,22 +103,22 @@ TEST_F(DataFolderTest, AReadOnlyFolderIsEnteredAndToldAndItsTableIsStillRead) {
     // A read-only disk, as far as this player can tell: neither folder nor file takes a write.
     ASSERT_TRUE(QDir().mkpath(folder));
     storeTable(folder, "Bia");
-    QFile::setPermissions(folder + "/" + kHighScoreFile, QFile::ReadOwner);
+    QFile::setPermissions(folder + "/" + StoredNames::HighScoreFile, QFile::ReadOwner);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
   } else {
     GTEST_SKIP() << "root that may not mount: no folder refuses its writes";
   }
-  const DataFolder data = enterDataFolder(folder);
+  const DataFolder data = openDataFolder(folder);
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  EXPECT_TRUE(data.entered);
+  EXPECT_TRUE(data.opened);
   EXPECT_FALSE(data.writable);
   EXPECT_NE(data.notice.find("Não é possível gravar"), std::string::npos) << data.notice;
 
   HighScoreTable table;
-  LoadHighScores(table);
+  LoadHighScores(table, data.tableFile);
   EXPECT_EQ(table[0].Name, entryName("Bia"));
   InsertHighScore(table, "Caio", 60000000);
-  EXPECT_FALSE(SaveHighScores(table));
+  EXPECT_FALSE(SaveHighScores(table, data.tableFile));
   EXPECT_EQ(table[0].Name, entryName("Caio")) << "the table in memory keeps the new record";
 }
 
@@ -142,7 +145,7 @@ TEST_F(DataFolderTest, TheStartWarnsOnlyWhenNoSaveCanSucceed) {
     SCOPED_TRACE(c.what);
     const QString folder = at(c.what);
     ASSERT_TRUE(QDir().mkpath(folder));
-    const QString table = folder + "/" + kHighScoreFile;
+    const QString table = folder + "/" + StoredNames::HighScoreFile;
     if (c.tableBytes == -2) {
       ASSERT_TRUE(QDir().mkpath(table));
     }
@@ -151,8 +154,8 @@ TEST_F(DataFolderTest, TheStartWarnsOnlyWhenNoSaveCanSucceed) {
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(QByteArray(c.tableBytes, 't'));
     }
-    const DataFolder data = enterDataFolder(folder, [&](const QString&) { return c.probe; });
-    EXPECT_TRUE(data.entered);
+    const DataFolder data = openDataFolder(folder, [&](const QString&) { return c.probe; });
+    EXPECT_TRUE(data.opened);
     EXPECT_EQ(data.writable, !c.told);
     EXPECT_EQ(data.notice.find("Não é possível gravar a tabela de recordes") != std::string::npos,
               c.told)
@@ -172,18 +175,18 @@ TEST_F(DataFolderTest, AFullDiskTakesTheTableInPlace) {
     }
   }
   EXPECT_EQ(probeFolder(folder), FolderProbe::NoRoom);
-  const DataFolder data = enterDataFolder(folder);
-  EXPECT_TRUE(data.entered && data.writable);
+  const DataFolder data = openDataFolder(folder);
+  EXPECT_TRUE(data.opened && data.writable);
   EXPECT_EQ(data.notice, "");
 
   HighScoreTable table;
-  LoadHighScores(table);
+  LoadHighScores(table, data.tableFile);
   InsertHighScore(table, "Caio", 60000000);
   // No room for a new file beside it, but the table's own bytes are rewritten in place.
-  EXPECT_TRUE(SaveHighScores(table));
+  EXPECT_TRUE(SaveHighScores(table, data.tableFile));
   EXPECT_EQ(table[0].Name, entryName("Caio"));
   HighScoreTable onDisk;
-  LoadHighScores(onDisk);
+  LoadHighScores(onDisk, data.tableFile);
   EXPECT_EQ(onDisk[0].Name, entryName("Caio")) << "the file holds the new table, whole";
 }
 

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "core/rules/window_placement.h"
+#include "core/model/stored_names.h"
 #include "qt/form1_view_fixture.h"
 
 namespace vendoria {
@@ -171,11 +171,11 @@ TEST_F(Form1Play, ClosingStoresThePlaceAndEndsAndAfterTheEndNothingGetsThrough) 
   view.setEnded([this] { return platform.ended; });
   view.close();
   const auto stored = [this](const char* key) {
-    return platform
-        .settings[ScriptedPlatform::settingKey(Placement::Application, Placement::Section, key)];
+    return platform.settings[ScriptedPlatform::settingKey(StoredNames::Organisation,
+                                                          StoredNames::Application, key)];
   };
-  EXPECT_EQ(stored(Placement::TopKey), "390");
-  EXPECT_EQ(stored(Placement::LeftKey), "2490");
+  EXPECT_EQ(stored(StoredNames::TopKey), "390");
+  EXPECT_EQ(stored(StoredNames::LeftKey), "2490");
   ASSERT_TRUE(platform.ended);
   takeLines();
 

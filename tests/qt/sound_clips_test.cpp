@@ -84,14 +84,14 @@ TEST(SoundClips, ClipsAreFoundInAnyCaseAndAnUnknownNamePlaysNothing) {
   const SoundClips& clips = platform.clips();
   platform.playSound("s03");
   EXPECT_EQ(clips.current(), ":/sounds/S03.wav");
-  QTest::qWait(100);  // the clip loads and starts
+  EXPECT_TRUE(QTest::qWaitFor([&] { return clips.playing(":/sounds/S03.wav"); }));
   platform.playSound("S02");
   EXPECT_EQ(clips.current(), ":/sounds/S02.wav");
   EXPECT_FALSE(clips.playing(":/sounds/S03.wav")) << "a new clip cuts off the one playing";
   platform.playSound("nothing");
   EXPECT_EQ(clips.current(), ":/sounds/S02.wav");
-  QTest::qWait(100);
-  EXPECT_TRUE(clips.playing(":/sounds/S02.wav")) << "an unknown name leaves the clip alone";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return clips.playing(":/sounds/S02.wav"); }))
+      << "an unknown name leaves the clip alone";
   platform.beep();
 }
 
@@ -107,11 +107,11 @@ TEST(SoundClips, TheEngineStartsWithTheFirstClipAndSpeaksOnceAtMost) {
     platform.playSound(clip);
     QTest::qWait(20);
   }
-  const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(platform.clips().engineStarted());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return platform.clips().playing(":/sounds/S01.wav"); }));
+  const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(optionalModuleEntry(kSoundModule, kCreateClipPlayer), nullptr);
   EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  EXPECT_TRUE(platform.clips().playing(":/sounds/S01.wav"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "core/controls/text_box.h"
+#include "core/model/stored_names.h"
 #include "script_runner.h"
 #include "script_text.h"
 
@@ -109,7 +110,8 @@ void ScriptRunner::setting(ScriptArguments& args) {
   const auto value = args.text();
   args.end();
   if (key.empty()) throw Failure{"expected a key"};
-  platform_.settings[ScriptedPlatform::settingKey("Tavrenko", "Vendoria", key)] = value;
+  platform_.settings[ScriptedPlatform::settingKey(StoredNames::Organisation,
+                                                  StoredNames::Application, key)] = value;
 }
 
 void ScriptRunner::screen(ScriptArguments& args) {

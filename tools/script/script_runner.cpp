@@ -2,19 +2,28 @@
 
 #include "script_runner.h"
 
+#include <filesystem>
 #include <istream>
 #include <ostream>
 
+#include "core/model/stored_names.h"
 #include "core/platform/transcript_text.h"
 
 namespace vendoria {
 
-ScriptRunner::ScriptRunner(std::ostream& out) : out_(out), random_(RandomSource::fromSeed(1)) {
+ScriptRunner::ScriptRunner(std::ostream& out, std::string tableFile)
+    : out_(out), random_(RandomSource::fromSeed(1)), tableFile_(std::move(tableFile)) {
   platform_.onLine = [this](const std::string& line) { say(line); };
   platform_.modalDriver = [this](Dialog& dialog) { driveDialog(dialog); };
 }
 
 ScriptRunner::~ScriptRunner() = default;
+
+std::string ScriptRunner::defaultTableFile() {
+  std::error_code ec;
+  const auto file = std::filesystem::absolute(StoredNames::HighScoreFile, ec);
+  return ec ? std::string(StoredNames::HighScoreFile) : file.string();
+}
 
 void ScriptRunner::say(const std::string& line) {
   out_ << line << '\n';
@@ -41,9 +50,9 @@ bool ScriptRunner::runLine(std::string_view line, int number) {
     if (!command) throw Failure{"unknown command " + std::string(name)};
     (this->*command->run)(args);
   } catch (const Failure& failure) {
-    say("error " + std::to_string(number) + " " + quoted(failure.why));
+    say("error " + std::to_string(number) + " " + vendoria::quoted(failure.why));
   } catch (const std::exception& e) {
-    say("error " + std::to_string(number) + " " + quoted(e.what()));
+    say("error " + std::to_string(number) + " " + vendoria::quoted(e.what()));
   }
   return !platform_.ended;
 }
@@ -62,6 +71,7 @@ Control& ScriptRunner::control(std::string_view name) {
 
 void ScriptRunner::startProgram() {
   program_ = std::make_unique<Program>(platform_, random_, locale_);
+  program_->session.HighScoreFile = tableFile_;
   program_->start();
 }
 

@@ -24,7 +24,9 @@ namespace vendoria {
 // the command language; a line it cannot carry out gives an `error` line and is skipped.
 class ScriptRunner {
  public:
-  explicit ScriptRunner(std::ostream& out);
+  // The high-score table is `tableFile`: by default the file of that name in the working
+  // directory at the time the runner is made.
+  explicit ScriptRunner(std::ostream& out, std::string tableFile = defaultTableFile());
   ~ScriptRunner();
 
   void run(std::istream& in);
@@ -42,6 +44,7 @@ class ScriptRunner {
     void (ScriptRunner::*run)(ScriptArguments&);
   };
   static std::span<const Command> commands();
+  static std::string defaultTableFile();
 
  private:
   using Failure = ScriptFailure;
@@ -86,6 +89,7 @@ class ScriptRunner {
   LocaleFacts locale_ = LocaleFacts::ptBR();
   ScriptedPlatform platform_;
   RandomSource random_;
+  std::string tableFile_;
   std::unique_ptr<Program> program_;
   std::deque<std::string> names_;
   // What the next About dialog does before its OK: "move" or "click", and the control.

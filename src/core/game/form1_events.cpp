@@ -9,6 +9,7 @@
 #include "core/rules/new_period.h"
 #include "core/rules/prices.h"
 #include "core/rules/production.h"
+#include "core/rules/sound.h"
 #include "core/rules/staff.h"
 #include "core/rules/supplies.h"
 #include "core/rules/window_placement.h"
@@ -76,6 +77,9 @@ void connectWindow(Form1& form) {
     if (charCode == Key::LowerG && form.Command1.enabled()) playNextDay(form.stand);
   };
   form.onCloseRequest = [&form] { closeMainWindow(form.stand); };
+  form.onSoundSwitch = [&form](bool on) {
+    if (on != form.session.SoundOn) setSoundOn(form.session, form.platform, on);
+  };
 }
 
 }  // namespace

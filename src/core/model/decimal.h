@@ -18,7 +18,7 @@ struct Decimal {
 };
 
 void normalise(Decimal& d);
-// A fixed-notation number as std::to_chars writes it.
+// A fixed-notation number as fixedText writes it.
 Decimal fromChars(std::string_view text);
 // The shortest text that reads back as the same value.
 Decimal fromFloating(double value);

@@ -7,6 +7,7 @@
 
 #include "core/model/high_scores.h"
 #include "core/model/period_history.h"
+#include "core/model/stored_names.h"
 
 namespace vendoria {
 
@@ -33,9 +34,9 @@ struct Session {
   // The high-score file was there at start-up but could not be read: it is never written over
   // in this run, so the defaults standing in for it cannot replace the player's table.
   bool HighScoreFileUnreadable = false;
-  // Where the table is read and stored; empty when no folder can hold it and it lives in
-  // memory only.
-  std::string HighScoreFile = kHighScoreFile;
+  // Where the table is read and stored (the platform's place, an absolute path for a file),
+  // set before the program starts; empty while no folder can hold it: it lives in memory only.
+  std::string HighScoreFile;
 };
 
 }  // namespace vendoria

@@ -64,14 +64,20 @@ std::string highScoreRecords(const HighScoreTable& table) {
   return bytes;
 }
 
+HighScoreTable tableFromRecords(std::string_view records) {
+  std::string bytes(records.substr(0, kHighScoreFileSize));
+  bytes.resize(kHighScoreFileSize, '\0');
+  HighScoreTable table;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    table[i].Name = fromWindows1252(std::string_view(bytes).substr(i * kRecord, kRecord));
+    table[i].Score = readScore(bytes, kScoresAt + i * kRecord);
+  }
+  return table;
+}
+
 bool LoadHighScores(HighScoreTable& table, const fs::path& file) {
   const auto bytes = readRecords(file);
-  if (bytes) {
-    for (std::size_t i = 0; i < table.size(); ++i) {
-      table[i].Name = fromWindows1252(std::string_view(*bytes).substr(i * kRecord, kRecord));
-      table[i].Score = readScore(*bytes, kScoresAt + i * kRecord);
-    }
-  }
+  if (bytes) table = tableFromRecords(*bytes);
   const bool readable = bytes || missing(file);
   // A table that could not be read is still there: the defaults must not take its place.
   if (!RepairHighScores(table) || !readable) return readable;

@@ -9,7 +9,7 @@
 
 namespace vendoria {
 
-// The high-score file in the working directory: five 25-byte name records (Windows-1252,
+// The high-score file (named in stored_names.h): five 25-byte name records (Windows-1252,
 // space padded) then five 25-byte score records (int32 little-endian, 21 zero bytes), 250
 // bytes in all. Bytes past 250 are never read and are kept by every write.
 inline constexpr std::size_t kHighScoreFileSize = 250;
@@ -20,15 +20,15 @@ inline constexpr std::size_t kHighScoreFileSize = 250;
 // defaults and the file is left as it is. A missing file is not unreadable. A link counts as
 // unreadable when what it names needs a repair (or is missing): the start never writes
 // through a link.
-bool LoadHighScores(HighScoreTable& table, const std::filesystem::path& file = kHighScoreFile);
+bool LoadHighScores(HighScoreTable& table, const std::filesystem::path& file);
 
 // Writes the whole table; bytes past 250 stay (see updateFileHead). False when the table
 // could not be stored (the file is then as it was), and always for an empty path (a table kept
 // in memory only).
-bool SaveHighScores(const HighScoreTable& table,
-                    const std::filesystem::path& file = kHighScoreFile);
+bool SaveHighScores(const HighScoreTable& table, const std::filesystem::path& file);
 
-// The 250 bytes of the table as the file holds them.
+// The 250 bytes of the table as the file holds them, and the table they hold (unrepaired).
 std::string highScoreRecords(const HighScoreTable& table);
+HighScoreTable tableFromRecords(std::string_view records);
 
 }  // namespace vendoria

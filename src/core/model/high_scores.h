@@ -18,8 +18,6 @@ struct HighScoreEntry {
 using HighScoreTable = std::array<HighScoreEntry, 5>;
 
 inline constexpr std::size_t kHighScoreNameLength = 25;
-// The file that keeps the table (high_score_file.h), in the working directory.
-inline constexpr const char* kHighScoreFile = "Lemons.dat";
 // Scores below this floor are replaced by the default entry of their position.
 inline constexpr std::int32_t kHighScoreFloor = 10000;
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/platform/storage.h"
+
 namespace vendoria {
 
 class Dialog;
@@ -49,19 +51,13 @@ struct AppFacts {
 
 // Everything the game asks of the desktop. One realisation serves the real program (Qt),
 // another records every call and answers from queues (tests and the scenario driver).
-class Platform {
+class Platform : public Storage {
  public:
-  virtual ~Platform() = default;
-
   // Modal box; text lines are joined by '\n'. An empty title means the application title.
   virtual int showMessage(const std::string& text, int style, const std::string& title = {}) = 0;
   virtual void beep() = 0;
   // Starts one of the embedded clips ("s01".."s04", any case) and returns at once.
   virtual void playSound(const std::string& name) = 0;
-  virtual std::string readSetting(const std::string& application, const std::string& section,
-                                  const std::string& key, const std::string& fallback) = 0;
-  virtual void writeSetting(const std::string& application, const std::string& section,
-                            const std::string& key, const std::string& value) = 0;
   virtual OpenResult openDocument(const std::string& target) = 0;
   virtual ScreenTwips screenTwips() = 0;
   virtual AppFacts appFacts() { return {}; }

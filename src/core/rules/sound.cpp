@@ -3,8 +3,8 @@
 #include "core/rules/sound.h"
 
 #include "core/model/game_settings.h"
+#include "core/model/stored_names.h"
 #include "core/platform/attempt.h"
-#include "core/rules/window_placement.h"
 #include "core/windows/form1_displays.h"
 
 namespace vendoria {
@@ -12,16 +12,16 @@ namespace vendoria {
 void loadSoundSetting(Session& session, Platform& platform) {
   attempt(platform, [&] {
     session.SoundOn =
-        platform.readSetting(Placement::Application, Placement::Section, SoundSetting::Key,
-                             SoundSetting::On) != SoundSetting::Off;
+        platform.readSetting(StoredNames::Organisation, StoredNames::Application,
+                             StoredNames::SoundKey, SoundSetting::On) != SoundSetting::Off;
   });
 }
 
 void setSoundOn(Session& session, Platform& platform, bool on) {
   session.SoundOn = on;
   attempt(platform, [&] {
-    platform.writeSetting(Placement::Application, Placement::Section, SoundSetting::Key,
-                          on ? SoundSetting::On : SoundSetting::Off);
+    platform.writeSetting(StoredNames::Organisation, StoredNames::Application,
+                          StoredNames::SoundKey, on ? SoundSetting::On : SoundSetting::Off);
   });
 }
 

@@ -9,10 +9,9 @@ struct Stand;
 class Platform;
 struct Session;
 
-// The player's sound switch, kept with the window place in the per-user settings ("Tavrenko",
-// "Vendoria") under the key "Som": "0" is off, anything else (or nothing stored) is on.
+// The player's sound switch, kept in the per-user settings under StoredNames::SoundKey: "0" is
+// off, anything else (or nothing stored) is on.
 namespace SoundSetting {
-inline constexpr const char* Key = "Som";
 inline constexpr const char* Off = "0";
 inline constexpr const char* On = "1";
 }  // namespace SoundSetting

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/model/number_text.h"
+#include "core/model/stored_names.h"
 #include "core/platform/attempt.h"
 #include "core/windows/form1_displays.h"
 
@@ -18,8 +19,8 @@ inline constexpr const char* kQuitQuestion = "Você quer realmente encerrar o jo
 // A stored coordinate read the locale's way; a text that is not a number, or a number no
 // window coordinate can hold, gives nothing and the current coordinate stays.
 std::optional<float> storedCoordinate(Stand& stand, const char* key, const char* fallback) {
-  const std::string text =
-      stand.platform.readSetting(Placement::Application, Placement::Section, key, fallback);
+  const std::string text = stand.platform.readSetting(StoredNames::Organisation,
+                                                      StoredNames::Application, key, fallback);
   const auto value = parseNumber(text, stand.locale);
   if (!value || *value > std::numeric_limits<float>::max() ||
       *value < -std::numeric_limits<float>::max())
@@ -31,11 +32,11 @@ std::optional<float> storedCoordinate(Stand& stand, const char* key, const char*
 
 void RestoreWindowPosition(Stand& stand) {
   attempt(stand.platform, [&] {
-    if (const auto top = storedCoordinate(stand, Placement::TopKey, Placement::DefaultTop))
+    if (const auto top = storedCoordinate(stand, StoredNames::TopKey, Placement::DefaultTop))
       moveWindowTop(stand, *top);
   });
   attempt(stand.platform, [&] {
-    if (const auto left = storedCoordinate(stand, Placement::LeftKey, Placement::DefaultLeft))
+    if (const auto left = storedCoordinate(stand, StoredNames::LeftKey, Placement::DefaultLeft))
       moveWindowLeft(stand, *left);
   });
   attempt(stand.platform, [&] {
@@ -54,12 +55,12 @@ void RestoreWindowPosition(Stand& stand) {
 void SaveWindowPosition(Stand& stand) {
   if (!windowNormal(stand)) return;
   attempt(stand.platform, [&] {
-    stand.platform.writeSetting(Placement::Application, Placement::Section, Placement::TopKey,
-                                plainSingle(windowTop(stand), stand.locale));
+    stand.platform.writeSetting(StoredNames::Organisation, StoredNames::Application,
+                                StoredNames::TopKey, plainSingle(windowTop(stand), stand.locale));
   });
   attempt(stand.platform, [&] {
-    stand.platform.writeSetting(Placement::Application, Placement::Section, Placement::LeftKey,
-                                plainSingle(windowLeft(stand), stand.locale));
+    stand.platform.writeSetting(StoredNames::Organisation, StoredNames::Application,
+                                StoredNames::LeftKey, plainSingle(windowLeft(stand), stand.locale));
   });
 }
 

@@ -6,12 +6,8 @@ namespace vendoria {
 struct Stand;
 
 // The main window reopens where the player left it: its outer top and left are kept in the
-// per-user settings ("Tavrenko", "Vendoria", keys "Top" and "Left"), as the locale writes numbers.
+// per-user settings (StoredNames::TopKey and LeftKey), as the locale writes numbers.
 namespace Placement {
-inline constexpr const char* Application = "Tavrenko";
-inline constexpr const char* Section = "Vendoria";
-inline constexpr const char* TopKey = "Top";
-inline constexpr const char* LeftKey = "Left";
 inline constexpr const char* DefaultTop = "390";
 inline constexpr const char* DefaultLeft = "2490";
 inline constexpr float FallbackTop = 390;

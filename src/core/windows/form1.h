@@ -118,6 +118,9 @@ class Form1 : public Form {
   std::function<void(int)> onKeyPress;
   // The window's close button (or any other request to close it).
   std::function<void()> onCloseRequest;
+  // The player's sound switch, which the Qt side adds to the window.
+  void switchSound(bool on) { fire(onSoundSwitch, on); }
+  std::function<void(bool)> onSoundSwitch;
 
  private:
   template <typename Handler, typename... Args>

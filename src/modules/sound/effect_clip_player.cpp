@@ -5,6 +5,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 #include <cstdio>
 #include <map>
@@ -17,10 +18,15 @@ namespace {
 
 // Qt's audio back end reports a missing sound server on standard error as it starts; asking
 // for the devices happens with those messages held back, and the player says it once itself.
+// Only the asking thread's messages are held back; the window's thread goes on meanwhile.
 QtMessageHandler qtHandler = nullptr;
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+QThread* asking = nullptr;
+void dropMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (QThread::currentThread() != asking && qtHandler) qtHandler(type, context, text);
+}
 
 bool anyAudioOutput() {
+  asking = QThread::currentThread();
   qtHandler = qInstallMessageHandler(dropMessage);
   const bool found = !QMediaDevices::audioOutputs().isEmpty();
   qInstallMessageHandler(qtHandler);
@@ -33,6 +39,9 @@ class EffectClipPlayer : public ClipPlayer {
     std::unique_ptr<QSoundEffect>& effect = effects_[clip];
     if (!effect) {
       effect = std::make_unique<QSoundEffect>();
+      QObject::connect(effect.get(), &QSoundEffect::playingChanged, [this] {
+        if (onChange) onChange();
+      });
       effect->setSource(QUrl("qrc" + clip));
     }
     stop();

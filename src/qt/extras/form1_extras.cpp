@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "core/rules/sound.h"
 #include "core/windows/form1_hints.h"
 #include "qt/extras/accessible_names.h"
 #include "qt/extras/guide_window.h"
@@ -33,9 +32,7 @@ Form1Extras::Form1Extras(Form1View& view) : QObject(&view), view_(view) {
     if (row.name == kSoundAction) {
       action->setCheckable(true);
       action->setChecked(form.session.SoundOn);
-      connect(action, &QAction::toggled, this, [&form](bool on) {
-        if (on != form.session.SoundOn) setSoundOn(form.session, form.platform, on);
-      });
+      connect(action, &QAction::toggled, this, [&form](bool on) { form.switchSound(on); });
     }
   }
 

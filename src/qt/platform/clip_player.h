@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace vendoria {
 
 // What the sound module ("vendoria-sound.so") offers: it plays the embedded clips, one at a
-// time. It lives in a module so that the program starts without the audio libraries; they
-// are loaded with the first clip.
+// time, in the thread that made it (never the window's: the server may keep it waiting). It
+// lives in a module so that the program starts without the audio libraries; they are loaded
+// with the first clip.
 class ClipPlayer {
  public:
   virtual ~ClipPlayer() = default;
@@ -17,6 +19,9 @@ class ClipPlayer {
   virtual void stop() = 0;
   // Whether the clip at `clip` is playing; without an audio device it plays in silence.
   virtual bool playing(const QString& clip) const = 0;
+
+  // Heard when a clip starts or ends on its own, in the player's thread.
+  std::function<void()> onChange;
 };
 
 // The module's entry: a new player, owned by the caller.

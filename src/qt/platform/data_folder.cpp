@@ -3,19 +3,21 @@
 #include "qt/platform/data_folder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <cstdlib>
 
 #include "core/model/file_update.h"
 #include "core/model/high_score_file.h"
+#include "core/model/stored_names.h"
 
 namespace vendoria {
 namespace {
 
-// Whether a save of the table in `folder` can succeed, given what a new file may do there.
-bool tableCanBeSaved(const QString& folder, FolderProbe probe) {
-  const auto file = std::filesystem::path(folder.toStdString()) / kHighScoreFile;
+// Whether a save of the table to `file` can succeed, given what a new file may do beside it.
+bool tableCanBeSaved(const std::string& file, FolderProbe probe) {
   switch (headTargetOf(file, kHighScoreFileSize)) {
     case HeadTarget::Missing:
       return probe == FolderProbe::Stores;
@@ -53,16 +55,20 @@ FolderProbe probeFolder(const QString& folder) {
                                                              : FolderProbe::NoRoom;
 }
 
-DataFolder enterDataFolder(const QString& folder,
-                           const std::function<FolderProbe(const QString&)>& probe) {
+DataFolder openDataFolder(const QString& folder,
+                          const std::function<FolderProbe(const QString&)>& probe) {
   DataFolder result;
-  result.entered = !folder.isEmpty() && QDir().mkpath(folder) && QDir::setCurrent(folder);
-  result.writable = result.entered && tableCanBeSaved(folder, probe(folder));
+  result.opened = !folder.isEmpty() && QDir().mkpath(folder) && QFileInfo(folder).isExecutable();
+  if (result.opened)
+    result.tableFile = QFile::encodeName(QDir(folder).absoluteFilePath(
+                                             QString::fromLatin1(StoredNames::HighScoreFile)))
+                           .toStdString();
+  result.writable = result.opened && tableCanBeSaved(result.tableFile, probe(folder));
   if (result.writable) return result;
   const std::string shown = QDir::toNativeSeparators(folder).toStdString();
   result.notice =
-      (result.entered ? "Não é possível gravar a tabela de recordes na pasta de dados do jogo:\n"
-                      : "Não é possível criar nem abrir a pasta de dados do jogo:\n") +
+      (result.opened ? "Não é possível gravar a tabela de recordes na pasta de dados do jogo:\n"
+                     : "Não é possível criar nem abrir a pasta de dados do jogo:\n") +
       (shown.empty() ? std::string("(nenhuma)") : shown) +
       "\n\nO jogo continua, mas os recordes novos se perdem quando ele for fechado.";
   return result;

@@ -19,8 +19,11 @@ void ignoreRelativeBaseDirectories();
 QString playerDataFolder();
 
 struct DataFolder {
-  // The program works in the folder: it is the working directory now.
-  bool entered = false;
+  // The folder is there (made if needed) and its files can be reached.
+  bool opened = false;
+  // The high-score file's absolute path in the folder once opened; empty otherwise (the table
+  // then lives in memory only).
+  std::string tableFile;
   // The high-score table can be saved there: a new file can be written beside it, or its own
   // file takes the table's bytes in place (tried, not guessed from the permissions).
   bool writable = false;
@@ -38,11 +41,11 @@ enum class FolderProbe {
 // Tries a file of the high-score table's size in `folder`, and removes it.
 FolderProbe probeFolder(const QString& folder);
 
-// Makes `folder` if needed and makes it the working directory. A folder that cannot be made
-// or entered leaves the working directory as it was; one that cannot be written is entered
-// all the same, so that a table already there is still read, and rewritten in place where
-// its file allows. The player is told only when no save can succeed.
-DataFolder enterDataFolder(const QString& folder,
-                           const std::function<FolderProbe(const QString&)>& probe = probeFolder);
+// Makes `folder` if needed; the working directory stays as it is. A folder that cannot be made
+// or searched is told; one that cannot be written is used all the same, so that a table
+// already there is still read, and rewritten in place where its file allows. The player is
+// told only when no save can succeed.
+DataFolder openDataFolder(const QString& folder,
+                          const std::function<FolderProbe(const QString&)>& probe = probeFolder);
 
 }  // namespace vendoria

@@ -10,6 +10,7 @@
 #include <QtDebug>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace vendoria {
 namespace {
@@ -36,6 +37,9 @@ QStringList moduleFolders() {
 }
 
 QLibrary* load(const std::string& name) {
+  // The sound module is loaded in the clips' thread, the others in the window's.
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
   static std::map<std::string, std::unique_ptr<QLibrary>> loaded;
   if (const auto found = loaded.find(name); found != loaded.end()) return found->second.get();
   const QString file = QStringLiteral("vendoria-%1.so").arg(QString::fromStdString(name));

@@ -46,6 +46,8 @@ class QtPlatform : public Platform {
   // True once the program has ended: the views forward no input, tick or close after that.
   bool ended() const { return ended_; }
   const SoundClips& clips() const { return clips_; }
+  // See SoundClips::finish.
+  bool finishSound() { return clips_.finish(); }
 
  private:
   std::map<std::string, DialogViewFactory> views_;

@@ -4,13 +4,36 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
-
-#include "qt/platform/optional_module.h"
+#include <chrono>
 
 namespace vendoria {
 
+namespace {
+
+// A clip the server cannot start within this long after the game asked is not worth hearing.
+constexpr auto kPatience = std::chrono::seconds(2);
+// At the end, how long the thread may take to let go of the server.
+constexpr auto kLastWait = std::chrono::milliseconds(500);
+
+}  // namespace
+
 SoundClips::SoundClips() = default;
-SoundClips::~SoundClips() = default;
+
+SoundClips::~SoundClips() {
+  finish();
+}
+
+bool SoundClips::finish() {
+  if (thread_) {
+    // A thread the server holds up is not deleted: deleting a running thread aborts.
+    if (thread_->finish(kLastWait))
+      delete thread_;
+    else
+      heldUp_ = true;
+    thread_ = nullptr;
+  }
+  return !heldUp_;
+}
 
 QString SoundClips::resourceFor(const std::string& name) {
   const QString wanted = QString::fromStdString(name);
@@ -25,22 +48,21 @@ QString SoundClips::resourceFor(const std::string& name) {
 
 void SoundClips::play(const std::string& name) {
   const QString path = resourceFor(name);
-  if (path.isEmpty()) return;
-  if (!asked_) {
-    asked_ = true;
-    if (auto* create = optionalModuleFunction<CreateClipPlayer>(kSoundModule, kCreateClipPlayer))
-      player_.reset(create());
+  if (path.isEmpty() || heldUp_) return;
+  if (!thread_) {
+    thread_ = new ClipThread(kPatience);
+    thread_->start();
   }
   currentPath_ = path;
-  if (player_) player_->play(path);
+  thread_->request(path);
 }
 
 bool SoundClips::playing(const QString& path) const {
-  return player_ && player_->playing(path);
+  return thread_ && !path.isEmpty() && path == currentPath_ && thread_->playingNow() == path;
 }
 
 void SoundClips::stop() {
-  if (player_) player_->stop();
+  if (thread_) thread_->request({});
 }
 
 }  // namespace vendoria

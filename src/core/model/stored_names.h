@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+namespace vendoria {
+
+// The names of what the game keeps between runs. The per-user settings live under the
+// organisation and application below (the Qt platform's QSettings, the driver's "setting"
+// command); the desktop's data folder, which holds the high-score file, is named after the
+// same two ($XDG_DATA_HOME/Tavrenko/Vendoria).
+namespace StoredNames {
+inline constexpr const char* Organisation = "Tavrenko";
+inline constexpr const char* Application = "Vendoria";
+// The main window's outer top and left, as the locale writes numbers.
+inline constexpr const char* TopKey = "Top";
+inline constexpr const char* LeftKey = "Left";
+// The sound switch (sound.h).
+inline constexpr const char* SoundKey = "Som";
+// The high-score table's file, in the data folder (the driver: its working directory).
+inline constexpr const char* HighScoreFile = "Lemons.dat";
+}  // namespace StoredNames
+
+}  // namespace vendoria
