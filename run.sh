@@ -18,7 +18,7 @@ packages=(
   xvfb xauth xdotool x11-utils openbox imagemagick
   clang libclang-rt-14-dev
   qt6-translations-l10n
-  desktop-file-utils appstream lintian dpkg-dev file pulseaudio pulseaudio-utils
+  desktop-file-utils appstream lintian dpkg-dev devscripts file reuse pulseaudio pulseaudio-utils
 )
 
 # The WebAssembly build: emscripten, the node module its optimiser needs, GoogleTest's sources.

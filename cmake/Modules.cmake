@@ -5,8 +5,15 @@
 # program runs from there, else in the install folder, relative to the program.
 include(GNUInstallDirs)
 
-set(VENDORIA_MODULE_BUILD_DIR ${CMAKE_BINARY_DIR}/modules)
-set(VENDORIA_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/vendoria)
+set(VENDORIA_MODULE_BUILD_FOLDER modules)
+set(VENDORIA_MODULE_BUILD_DIR ${CMAKE_BINARY_DIR}/${VENDORIA_MODULE_BUILD_FOLDER})
+# A private folder in the multiarch library folder, as Debian keeps a program's own modules: a
+# folder right under lib/ would have the package run ldconfig on install and removal.
+if(CMAKE_LIBRARY_ARCHITECTURE AND CMAKE_INSTALL_LIBDIR STREQUAL "lib")
+  set(VENDORIA_MODULE_INSTALL_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/vendoria)
+else()
+  set(VENDORIA_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/vendoria)
+endif()
 
 # vendoria_add_module(NAME SOURCES ... [LIBRARIES ...] [NO_INSTALL]) builds vendoria-NAME.so.
 function(vendoria_add_module name)
@@ -20,13 +27,14 @@ function(vendoria_add_module name)
   endif()
 endfunction()
 
-# Tells the module finder in `target` where the modules are.
+# Tells the module finder in `target` where the modules are: relative to the program once
+# installed, and by the name of their folder in a build tree, which the program finds at run
+# time, so that no build folder is written into it.
 function(vendoria_locate_modules target)
   file(RELATIVE_PATH relative ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
        ${CMAKE_INSTALL_PREFIX}/${VENDORIA_MODULE_INSTALL_DIR})
-  target_compile_definitions(
-    ${target}
-    PRIVATE VENDORIA_BUILD_DIR="${CMAKE_BINARY_DIR}"
-            VENDORIA_MODULE_BUILD_DIR="${VENDORIA_MODULE_BUILD_DIR}"
-            VENDORIA_MODULE_RELATIVE_DIR="${relative}")
+  set_source_files_properties(
+    ${CMAKE_SOURCE_DIR}/src/qt/platform/optional_module.cpp TARGET_DIRECTORY ${target}
+    PROPERTIES COMPILE_DEFINITIONS
+               "VENDORIA_MODULE_BUILD_FOLDER=\"${VENDORIA_MODULE_BUILD_FOLDER}\";VENDORIA_MODULE_RELATIVE_DIR=\"${relative}\"")
 endfunction()

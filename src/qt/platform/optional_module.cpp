@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
 #include <QtDebug>
@@ -14,14 +15,22 @@
 namespace vendoria {
 namespace {
 
-// Only a program that runs from inside the build tree looks there, so an installed program
-// never loads code from a folder a build once used.
+// The build tree's top: the nearest folder above a program that runs from inside a build tree
+// (its own folder holds CMake's CMakeFiles) that holds CMakeCache.txt. Found at run time, so
+// that no build folder is written into the program and an installed program, whose folder
+// holds no CMakeFiles, never loads code from a folder a build once used.
+QString buildTree(const QString& program) {
+  if (!QFileInfo(program + QStringLiteral("/CMakeFiles")).isDir()) return {};
+  for (QDir folder(program); !folder.isRoot(); folder.cdUp())
+    if (folder.exists(QStringLiteral("CMakeCache.txt"))) return folder.path();
+  return {};
+}
+
 QStringList moduleFolders() {
   QStringList folders;
   const QString program = QDir::cleanPath(QCoreApplication::applicationDirPath());
-  const QString buildTree = QDir::cleanPath(QStringLiteral(VENDORIA_BUILD_DIR));
-  if (program == buildTree || program.startsWith(buildTree + QLatin1Char('/')))
-    folders << QStringLiteral(VENDORIA_MODULE_BUILD_DIR);
+  if (const QString tree = buildTree(program); !tree.isEmpty())
+    folders << tree + QStringLiteral("/" VENDORIA_MODULE_BUILD_FOLDER);
   folders << QDir::cleanPath(program + QLatin1Char('/') +
                              QStringLiteral(VENDORIA_MODULE_RELATIVE_DIR));
   return folders;
