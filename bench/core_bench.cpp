@@ -5,44 +5,45 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game/form1_events.h"
+#include "core/game/period_windows.h"
 #include "core/platform/scripted_platform.h"
-#include "core/rules/day_cycle.h"
 #include "core/rules/new_game.h"
+#include "core/rules/new_period.h"
 #include "core/windows/form1.h"
+#include "core/windows/form1_displays.h"
 
 namespace vendoria {
 namespace {
 
-struct Stand {
+struct Game {
   ScriptedPlatform platform;
   Session session;
   RandomSource random = RandomSource::fromSeed(7);
   Form1 form{session, platform, random, LocaleFacts::ptBR()};
-  Stand() {
+  Game() {
     platform.onLine = nullptr;
     connectForm1(form);
-    CaRReGa(form);
+    CaRReGa(form.stand);
   }
 };
 
 void IdleTick(benchmark::State& state) {
-  Stand stand;
-  for (auto _ : state) stand.form.tick();
+  Game game;
+  for (auto _ : state) game.form.tick();
 }
 BENCHMARK(IdleTick);
 
 void NextDay(benchmark::State& state) {
-  Stand stand;
-  stand.session.Settings.PeriodDays = 120;
+  Game game;
+  game.session.Settings.PeriodDays = 120;
   for (auto _ : state) {
-    if (!stand.form.Command1.enabled()) {
+    if (periodOver(game.form.stand)) {
       state.PauseTiming();
-      stand.form.TiPo[16].setCaption("0");
-      CaRReGa(stand.form);
-      stand.platform.lines.clear();
+      StartNewPeriod(game.form.stand);
+      game.platform.lines.clear();
       state.ResumeTiming();
     }
-    nextDay(stand.form);
+    playNextDay(game.form.stand);
   }
 }
 BENCHMARK(NextDay);
