@@ -11,7 +11,8 @@ namespace vendoria {
 namespace {
 
 // A clip the server cannot start within this long after the game asked is not worth hearing.
-constexpr auto kPatience = std::chrono::seconds(2);
+// Long enough for the first clip's loading of the audio libraries on a slow machine.
+constexpr auto kPatience = std::chrono::seconds(5);
 // At the end, how long the thread may take to let go of the server.
 constexpr auto kLastWait = std::chrono::milliseconds(500);
 
