@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "core/model/message_amounts.h"
 #include "core/model/number_text.h"
 #include "core/model/stand_facts.h"
 #include "core/rules/supplies.h"
@@ -119,9 +120,7 @@ TEST_F(Form1ViewTest, GuideShowsTheRulesFiguresAndPictures) {
   QTextBrowser* browser = guideBrowser(*guide);
   ASSERT_NE(browser, nullptr);
   const QString text = browser->toPlainText();
-  const auto whole = [](Currency amount) {
-    return QStringLiteral("$ %1").arg(amount.ticks() / Currency::kScale);
-  };
+  const auto whole = [](Currency amount) { return QString::fromStdString(wholeDollars(amount)); };
   for (const QString& figure :
        {whole(StandFacts::HiringCost), whole(StandFacts::FiringCost),
         QStringLiteral("%1 kg de açúcar").arg(StandFacts::bulkLotSize(Supply::Sugar)),
