@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
@@ -18,6 +19,7 @@
 #include "core/model/number_text.h"
 #include "core/model/stand_facts.h"
 #include "core/rules/supplies.h"
+#include "core/windows/form1_actions.h"
 #include "qt/extras/form1_extras.h"
 #include "qt/extras/guide_window.h"
 #include "qt/form1_view_fixture.h"
@@ -145,6 +147,73 @@ TEST_F(Form1ViewTest, GuideShowsTheRulesFiguresAndPictures) {
   }
   EXPECT_GT(pictures, 10);
   guide->close();
+}
+
+// F1-F3 answer in the guide and the history as in the main window, and Esc closes either.
+TEST_F(Form1ViewTest, KeysWorkFromTheGuideAndTheHistory) {
+  form.load();
+  view.show();
+  form.Command1.click();
+  for (const char* name : {"guide", "history"}) {
+    SCOPED_TRACE(name);
+    extras.action(QString::fromUtf8(name))->trigger();
+    QWidget* window = topLevel(name);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    const bool sound = session.SoundOn;
+    QTest::keyClick(window, Qt::Key_F3);
+    EXPECT_NE(session.SoundOn, sound);
+    QTest::keyClick(window, Qt::Key_F3);
+    EXPECT_EQ(session.SoundOn, sound);
+
+    const char* other = std::string_view(name) == "guide" ? "history" : "guide";
+    if (QWidget* open = topLevel(other)) open->close();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, other[0] == 'g' ? Qt::Key_F1 : Qt::Key_F2);
+    QWidget* opened = topLevel(other);
+    ASSERT_NE(opened, nullptr);
+    opened->close();
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+  }
+}
+
+// Without the history's module, F2 says so in a plain box instead of doing nothing.
+TEST_F(Form1ViewTest, MissingHistoryModuleIsTold) {
+  view.show();
+  extras.openHistoryWith([](Form1&, QWidget*) { return nullptr; });
+  extras.action("history")->trigger();
+  auto* box = view.findChild<QMessageBox*>("historyMissing");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+  EXPECT_EQ(box->text(), QString::fromUtf8(kHistoryMissing));
+  EXPECT_EQ(topLevel("history"), nullptr);
+  box->close();
+}
+
+// The guide tells where the high-score table really lies, or that it lives in memory only.
+TEST_F(Form1ViewTest, GuideTellsWhereTheTableLies) {
+  const struct {
+    std::string file;
+    QString said;
+  } cases[] = {{"/home/ana/.local/share/Tavrenko/Vendoria/Lemons.dat",
+                QStringLiteral("arquivo /home/ana/.local/share/Tavrenko/Vendoria/Lemons.dat, na "
+                               "pasta de dados do jogo")},
+               {"", QStringLiteral("fica só na memória")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::unique_ptr<QWidget> guide(makeGuideWindow(nullptr, c.file));
+    const QString text = guideBrowser(*guide)->toPlainText().simplified();
+    EXPECT_TRUE(text.contains(c.said)) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("onde o jogo é executado")));
+    EXPECT_FALSE(text.contains(QStringLiteral("{tabela}")));
+  }
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ inline constexpr const char* kGuideAction = "guide";
 inline constexpr const char* kHistoryAction = "history";
 inline constexpr const char* kSoundAction = "sound";
 
+// Told when the history's module cannot be loaded.
+inline constexpr const char* kHistoryMissing =
+    "O histórico do período não está disponível: o módulo dos gráficos (vendoria-history) não "
+    "foi encontrado nesta instalação.";
+
 // In the menu's order.
 std::vector<WindowAction> form1Actions();
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 
 #include "core/windows/form1_hints.h"
 #include "qt/extras/accessible_names.h"
@@ -24,7 +25,8 @@ bool reactsToMouse(Control& control) {
 
 }  // namespace
 
-Form1Extras::Form1Extras(Form1View& view) : QObject(&view), view_(view) {
+Form1Extras::Form1Extras(Form1View& view)
+    : QObject(&view), view_(view), openHistory_(makeHistoryWindow) {
   Form1& form = view.form();
   for (const WindowAction& row : form1Actions()) {
     if (row.separatorBefore) addSeparator();
@@ -113,18 +115,54 @@ void Form1Extras::showMenu(const QPoint& at) {
 }
 
 void Form1Extras::showGuide() {
-  if (!guide_) guide_ = makeGuideWindow(&view_);
-  guide_->show();
-  guide_->raise();
-  guide_->activateWindow();
+  if (!guide_) {
+    guide_ = makeGuideWindow(&view_, view_.form().session.HighScoreFile);
+    shareKeys(*guide_);
+  }
+  bringUp(*guide_);
 }
 
 void Form1Extras::showHistory() {
-  if (!history_) history_ = makeHistoryWindow(view_.form(), &view_);
-  if (!history_) return;  // the module is missing: said on standard error
-  history_->show();
-  history_->raise();
-  history_->activateWindow();
+  if (!history_) {
+    history_ = openHistory_(view_.form(), &view_);
+    if (!history_) return tellHistoryMissing();
+    shareKeys(*history_);
+  }
+  bringUp(*history_);
+}
+
+void Form1Extras::bringUp(QWidget& window) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+void Form1Extras::shareKeys(QWidget& window) {
+  // The player reaches for F1-F3 in whichever of the game's windows is in front.
+  for (QAction* action : actions_) {
+    const std::string name = action->objectName().toStdString();
+    if (name == kGuideAction || name == kHistoryAction || name == kSoundAction)
+      window.addAction(action);
+  }
+  auto* close = new QAction(&window);
+  close->setObjectName(QStringLiteral("close"));
+  close->setShortcut(Qt::Key_Escape);
+  close->setShortcutContext(Qt::WindowShortcut);
+  connect(close, &QAction::triggered, &window, &QWidget::close);
+  window.addAction(close);
+}
+
+void Form1Extras::tellHistoryMissing() {
+  // Not modal to the application: the game goes on behind it, and nothing waits on it.
+  auto* box = new QMessageBox(QMessageBox::NoIcon, view_.windowTitle(),
+                              QString::fromUtf8(kHistoryMissing), QMessageBox::Ok, &view_);
+  box->setObjectName(QStringLiteral("historyMissing"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+void Form1Extras::openHistoryWith(HistoryOpener opener) {
+  openHistory_ = std::move(opener);
 }
 
 bool Form1Extras::ours(const QKeySequence& key) const {

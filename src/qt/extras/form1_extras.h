@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@ class QMenu;
 class QWidget;
 
 namespace vendoria {
+class Form1;
 class Form1View;
 
 // What the main window offers beyond its classic controls: a menu on its bare surface and
@@ -37,6 +39,11 @@ class Form1Extras : public QObject {
   // Built at its first showing.
   QMenu& menu();
 
+  // How F2 opens the history window (the module's loader unless replaced); null when the
+  // module cannot be had, which the player is told in a plain box.
+  using HistoryOpener = std::function<QWidget*(Form1&, QWidget*)>;
+  void openHistoryWith(HistoryOpener opener);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,6 +57,10 @@ class Form1Extras : public QObject {
   void showGuide();
   void showHistory();
   bool ours(const QKeySequence& key) const;
+  static void bringUp(QWidget& window);
+  // F1-F3 in `window` too, and Esc to close it.
+  void shareKeys(QWidget& window);
+  void tellHistoryMissing();
 
   Form1View& view_;
   QList<QAction*> actions_;
@@ -57,6 +68,7 @@ class Form1Extras : public QObject {
   std::unique_ptr<QMenu> menu_;
   QPointer<QWidget> guide_;
   QPointer<QWidget> history_;
+  HistoryOpener openHistory_;
 };
 
 }  // namespace vendoria

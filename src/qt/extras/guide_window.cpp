@@ -43,9 +43,19 @@ class GuideBrowser : public QTextBrowser {
   }
 };
 
+// Where the high-score table lies, as the guide says it.
+QString tablePlace(const std::string& tableFile) {
+  if (tableFile.empty())
+    return QStringLiteral(
+        "Nesta vez a pasta de dados do jogo não pôde ser aberta, e a tabela "
+        "fica só na memória até o jogo fechar");
+  return QStringLiteral("A tabela fica no arquivo <b>%1</b>, na pasta de dados do jogo")
+      .arg(QString::fromStdString(tableFile).toHtmlEscaped());
+}
+
 }  // namespace
 
-QWidget* makeGuideWindow(QWidget* parent) {
+QWidget* makeGuideWindow(QWidget* parent, const std::string& tableFile) {
   static const bool registered = (initGuideResource(), true);
   (void)registered;
   ensureAssets();
@@ -61,7 +71,10 @@ QWidget* makeGuideWindow(QWidget* parent) {
   browser->setOpenLinks(true);
   browser->setOpenExternalLinks(false);
   QFile page(QStringLiteral(":/guide/guia.html"));
-  if (page.open(QIODevice::ReadOnly)) browser->setHtml(QString::fromUtf8(page.readAll()));
+  if (page.open(QIODevice::ReadOnly)) {
+    browser->setHtml(QString::fromUtf8(page.readAll())
+                         .replace(QStringLiteral("{tabela}"), tablePlace(tableFile)));
+  }
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser);

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <string>
+
 class QTextBrowser;
 class QWidget;
 
@@ -9,7 +11,8 @@ namespace vendoria {
 
 // "Como jogar": the player's guide, a page embedded in the program with the window's own
 // pictures, in a window of its own owned by `parent` (not modal: the game goes on beside it).
-QWidget* makeGuideWindow(QWidget* parent);
+// It tells where the high-score table lies: `tableFile`, or in memory only when empty.
+QWidget* makeGuideWindow(QWidget* parent, const std::string& tableFile);
 // The guide's text browser inside such a window.
 QTextBrowser* guideBrowser(QWidget& window);
 
