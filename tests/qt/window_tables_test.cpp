@@ -98,6 +98,40 @@ TEST_F(Form1ViewTest, HintsReachTheirWidgetsAndNameTheirActionsShortcuts) {
   for (const auto& [name, tip] : tips) EXPECT_EQ(widget(name)->toolTip().toStdString(), tip);
 }
 
+// Every figure of the main window, the weather's picture and the report explain themselves,
+// quoting the rules' own numbers.
+TEST_F(Form1ViewTest, EveryFigureHasATip) {
+  int figures = 0;
+  for (const ControlHint& hint : form1Hints(form.locale)) {
+    if (hint.role != AccessRole::Figure) continue;
+    ++figures;
+    QWidget* shown = widget(hint.control);
+    EXPECT_FALSE(shown->toolTip().isEmpty()) << hint.control;
+    // The pointer resting on it reaches it, so the tip shows.
+    EXPECT_EQ(view.childAt(shown->mapTo(&view, shown->rect().center())), shown) << hint.control;
+  }
+  EXPECT_EQ(figures, 16);
+  for (const char* name : {"Image5", "PicOutPut"})
+    EXPECT_FALSE(widget(name)->toolTip().isEmpty()) << name;
+
+  const std::pair<const char*, const char*> tips[] = {
+      {"Label2",
+       "Quantos copos o estoque permite fazer: o menor número que o açúcar (0,025 kg por copo), "
+       "o limão (0,08 kg por copo) e a água (0,1 litro por copo) permitem, em dezenas, pois cada "
+       "produção faz 10 copos. Nunca passa da capacidade do dia: 3000 copos sem empregados e "
+       "mais 5000 por empregado. Mostra 0 quando falta ingrediente para 10 copos."},
+      {"Label5",
+       "A diária de todos os empregados, paga no fim de cada dia: começa em $ 50 por "
+       "empregado, e as notícias do mercado podem aumentá-la em $ 5. Clique para demitir um "
+       "empregado: custa $ 300 (Ctrl+D)."},
+      {"Label6(2)",
+       "Preço de hoje no fornecedor, por kg. As notícias do mercado podem subi-lo ou baixá-lo; "
+       "abaixo de 0,15 ele não cai mais."},
+  };
+  for (const auto& [name, tip] : tips) EXPECT_EQ(widget(name)->toolTip().toStdString(), tip);
+  EXPECT_TRUE(widget("PicOutPut")->toolTip().contains("\nLucro: o lucro só da limonada"));
+}
+
 // Each dialog is drawn as its table says, and every hint of it reaches one of its widgets.
 TEST(DialogTables, EachDialogIsDrawnAsItsTableSaysAndItsHintsReachIt) {
   ScriptedPlatform scripted;
