@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -9,8 +10,10 @@
 #include "app/command_line.h"
 #include "core/game/program.h"
 #include "core/model/random_source.h"
+#include "core/rules/window_size.h"
+#include "core/windows/form1_layout.h"
 #include "qt/extras/dialog_extras.h"
-#include "qt/extras/form1_extras.h"
+#include "qt/extras/main_window_host.h"
 #include "qt/platform/data_folder.h"
 #include "qt/platform/desktop_identity.h"
 #include "qt/platform/qt_locale.h"
@@ -18,8 +21,8 @@
 #include "qt/platform/qt_translations.h"
 #include "qt/platform/resources.h"
 #include "qt/views/dialog_views.h"
-#include "qt/views/form1_view.h"
 #include "qt/widgets/font_warm_up.h"
+#include "qt/widgets/window_scale.h"
 
 using namespace vendoria;
 
@@ -46,6 +49,16 @@ int answerCommandLine(int argc, char** argv) {
   return -1;
 }
 
+// The player's window size or, until one is picked, the largest the screen holds the main
+// window at (it is the largest of the game's windows).
+int startingScale(Storage& storage) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect room = screen ? screen->availableGeometry() : QRect();
+  return startingWindowSize(
+      storage, {room.width() * kTwipsPerPixel, room.height() * kTwipsPerPixel},
+      {form1_layout::kWindow.clientWidth, form1_layout::kWindow.clientHeight});
+}
+
 }  // namespace
 
 // The start-up order: the setup dialog comes first, and its Ok loads and shows the main window.
@@ -69,6 +82,7 @@ int main(int argc, char** argv) {
   const DataFolder data = openDataFolder(playerDataFolder());
 
   QtPlatform platform;
+  setWindowScale(startingScale(platform));
   RandomSource random = RandomSource::fromClock();
   Program program(platform, random, localeFactsFromQt(locale));
   registerDialogViews(platform, describeDialog);
@@ -77,11 +91,9 @@ int main(int argc, char** argv) {
   if (!data.notice.empty()) platform.showMessage(data.notice, 0);
 
   // Declared after the program, so the view goes before the main window it draws.
-  std::unique_ptr<Form1View> mainWindow;
+  std::unique_ptr<MainWindowHost> mainWindow;
   program.onMainWindowLoaded = [&](Form1& form) {
-    mainWindow = std::make_unique<Form1View>(form);
-    mainWindow->setEnded([&platform] { return platform.ended(); });
-    new Form1Extras(*mainWindow);  // the view's child
+    mainWindow = std::make_unique<MainWindowHost>(form, [&platform] { return platform.ended(); });
     mainWindow->show();
   };
   program.start();

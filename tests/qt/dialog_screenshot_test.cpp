@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "core/platform/scripted_platform.h"
+#include "qt/scale_guard.h"
 #include "qt/views/form2_view.h"
 #include "qt/views/form3_view.h"
 #include "qt/views/frm_about_view.h"
@@ -47,6 +48,13 @@ TEST_F(DialogScreenshot, SetupDialog) {
   Form3 form(session.Settings, platform, nullptr);
   Form3View view(form);
   save(form, view, "setup-dialog.png");
+}
+
+TEST_F(DialogScreenshot, SetupDialogAtTwoHundredPercent) {
+  const ScaleGuard scale(200);
+  Form3 form(session.Settings, platform, nullptr);
+  Form3View view(form);
+  save(form, view, "setup-dialog-200.png");
 }
 
 TEST_F(DialogScreenshot, NameEntry) {

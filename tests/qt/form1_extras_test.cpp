@@ -119,11 +119,11 @@ TEST_F(Form1Extras_, TheMenuOpensWhereNoControlReacts) {
   QStringList texts;
   for (QAction* a : menu.actions())
     if (!a->isSeparator()) texts << a->text() + " " + a->shortcut().toString();
-  EXPECT_EQ(texts,
-            (QStringList{"Como jogar F1", "Histórico do período F2", "Som F3",
-                         "Contratar empregado Ctrl+E", "Demitir empregado Ctrl+D",
-                         "Lote de açúcar (100 kg) Ctrl+1", "Lote de limão (100 kg) Ctrl+2",
-                         "Lote de água (250 litros) Ctrl+3", "Produzir até o máximo Ctrl+M"}));
+  EXPECT_EQ(texts, (QStringList{"Como jogar F1", "Histórico do período F2", "Som F3",
+                                "Contratar empregado Ctrl+E", "Demitir empregado Ctrl+D",
+                                "Lote de açúcar (100 kg) Ctrl+1", "Lote de limão (100 kg) Ctrl+2",
+                                "Lote de água (250 litros) Ctrl+3", "Produzir até o máximo Ctrl+M",
+                                "Tamanho da janela "}));
 }
 
 // "Som" shows the session's switch and stores every change; g and keypad plus still work.

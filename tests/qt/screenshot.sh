@@ -18,7 +18,8 @@ start_xvfb 99 199
 mkdir -p "$out"
 QT_QPA_PLATFORM=xcb VENDORIA_SCREENSHOTS="$out" \
   "$tests" --gtest_filter='Screenshot.*:DialogScreenshot.*' --gtest_brief=0
-for f in main-window.png main-window-day.png setup-dialog.png name-entry.png high-scores.png \
+for f in main-window.png main-window-day.png main-window-200.png setup-dialog.png \
+         setup-dialog-200.png name-entry.png high-scores.png \
          about.png history-day1.png history.png history-60.png history-120.png \
          history-120-table.png guide.png; do
   [ -s "$out/$f" ] || { echo "missing screenshot $out/$f"; exit 1; }

@@ -10,6 +10,7 @@
 
 #include "qt/extras/form1_extras.h"
 #include "qt/form1_view_fixture.h"
+#include "qt/scale_guard.h"
 
 namespace vendoria {
 namespace {
@@ -71,6 +72,16 @@ TEST_F(Screenshot, MainWindowAfterADay) {
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   save("main-window-day.png");
+}
+
+// The window as a large screen first shows it, drawn at twice its size from its layout.
+TEST_F(Screenshot, MainWindowAtTwoHundredPercent) {
+  form.load();
+  const ScaleGuard scale(200);
+  Form1View large(form);
+  large.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&large));
+  save("main-window-200.png", &large);
 }
 
 QWidget* shownWindow(const char* name) {

@@ -16,6 +16,8 @@ inline constexpr const char* TopKey = "Top";
 inline constexpr const char* LeftKey = "Left";
 // The sound switch (sound.h).
 inline constexpr const char* SoundKey = "Som";
+// The windows' size in percent (window_size.h); written only when the player picks one.
+inline constexpr const char* WindowSizeKey = "Tamanho";
 // The high-score table's file, in the data folder (the driver: its working directory).
 inline constexpr const char* HighScoreFile = "Lemons.dat";
 }  // namespace StoredNames

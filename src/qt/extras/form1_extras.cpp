@@ -3,16 +3,19 @@
 #include "qt/extras/form1_extras.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 
+#include "core/rules/window_size.h"
 #include "core/windows/form1_hints.h"
 #include "qt/extras/accessible_names.h"
 #include "qt/extras/guide_window.h"
 #include "qt/extras/history_launcher.h"
 #include "qt/views/form1_view.h"
+#include "qt/widgets/window_scale.h"
 
 namespace vendoria {
 namespace {
@@ -37,6 +40,8 @@ Form1Extras::Form1Extras(Form1View& view)
       connect(action, &QAction::toggled, this, [&form](bool on) { form.switchSound(on); });
     }
   }
+
+  addSizes();
 
   // The menu belongs to the window's bare surface, its frames and the figures that only show.
   view.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -73,6 +78,25 @@ QAction* Form1Extras::add(const WindowAction& row) {
   return action;
 }
 
+void Form1Extras::addSizes() {
+  auto* group = new QActionGroup(this);
+  for (int percent : WindowSize::Percents) {
+    auto* action = new QAction(QString::number(percent) + QLatin1Char('%'), group);
+    action->setObjectName(QStringLiteral("size") + QString::number(percent));
+    action->setCheckable(true);
+    action->setChecked(percent == windowScale());
+    connect(action, &QAction::triggered, this, [this, percent] {
+      if (!view_.ended()) pickSize(percent);
+    });
+    sizes_.append(action);
+  }
+}
+
+void Form1Extras::pickSize(int percent) {
+  storeWindowSize(view_.form().platform, percent);
+  if (percent != windowScale() && resize_) resize_(percent);
+}
+
 void Form1Extras::run(const WindowAction& row) {
   if (!row.control.empty()) {
     if (Control* control = view_.form().find(row.control)) control->click();
@@ -96,8 +120,9 @@ void Form1Extras::addSeparator() {
 }
 
 QAction* Form1Extras::action(const QString& objectName) const {
-  for (QAction* action : actions_)
-    if (action->objectName() == objectName) return action;
+  for (const QList<QAction*>& list : {actions_, sizes_})
+    for (QAction* action : list)
+      if (action->objectName() == objectName) return action;
   return nullptr;
 }
 
@@ -105,6 +130,10 @@ QMenu& Form1Extras::menu() {
   if (!menu_) {
     menu_ = std::make_unique<QMenu>(&view_);
     menu_->addActions(actions_);
+    menu_->addSeparator();
+    QMenu* sizes = menu_->addMenu(QString::fromUtf8(WindowSize::MenuText));
+    sizes->setObjectName(QStringLiteral("sizes"));
+    sizes->addActions(sizes_);
   }
   return *menu_;
 }

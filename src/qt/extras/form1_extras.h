@@ -23,9 +23,9 @@ class Form1View;
 // What the main window offers beyond its classic controls: a menu on its bare surface and
 // shortcuts in any focus for the guide, the period's history, the sound switch, and the
 // mouse-only actions (hire, fire, the bulk lots, production up to the maximum), all from the
-// window's actions table; and the tooltips and screen-reader texts of its hints. Each action
-// clicks the control whose click it stands for, so the rules answer exactly as to the mouse.
-// main() attaches it to the view; it lives as the view's child.
+// window's actions table, with a submenu of the windows' sizes; and the tooltips and screen-reader
+// texts of its hints. Each action clicks the control whose click it stands for, so the rules answer
+// exactly as to the mouse. main() attaches it to the view; it lives as the view's child.
 class Form1Extras : public QObject {
  public:
   explicit Form1Extras(Form1View& view);
@@ -44,11 +44,19 @@ class Form1Extras : public QObject {
   using HistoryOpener = std::function<QWidget*(Form1&, QWidget*)>;
   void openHistoryWith(HistoryOpener opener);
 
+  // How a window size the player picks is applied once it is stored (the window host builds
+  // the window again, after this menu's signal has returned); without one the size waits for
+  // the next start.
+  using Resizer = std::function<void(int percent)>;
+  void resizeWith(Resizer resizer) { resize_ = std::move(resizer); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QAction* add(const WindowAction& row);
+  void addSizes();
+  void pickSize(int percent);
   void addSeparator();
   void run(const WindowAction& row);
   // The shortcut of the action that clicks `control`, as the desktop writes keys.
@@ -69,6 +77,8 @@ class Form1Extras : public QObject {
   QPointer<QWidget> guide_;
   QPointer<QWidget> history_;
   HistoryOpener openHistory_;
+  QList<QAction*> sizes_;  // "size100", "size150", "size200", in the submenu
+  Resizer resize_;
 };
 
 }  // namespace vendoria

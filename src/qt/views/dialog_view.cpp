@@ -77,9 +77,10 @@ void DialogView::place() {
   if (!screen) return;
   const QRect desk = screen->geometry();
   if (clientAt_) {
-    setGeometry(
-        QRect(desk.topLeft() + QPoint(twipsToPixels(clientAt_->x()), twipsToPixels(clientAt_->y())),
-              size()));
+    // A place on the screen, not a length of the window: at any window size the same.
+    const QPoint at(qRound(clientAt_->x() / static_cast<double>(kTwipsPerPixel)),
+                    qRound(clientAt_->y() / static_cast<double>(kTwipsPerPixel)));
+    setGeometry(QRect(desk.topLeft() + at, size()));
     return;
   }
   const QSize outer = frameGeometry().size();

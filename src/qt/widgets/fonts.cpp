@@ -6,6 +6,8 @@
 #include <array>
 #include <utility>
 
+#include "qt/widgets/window_scale.h"
+
 namespace vendoria {
 
 QString substituteFamily(std::string_view family) {
@@ -27,7 +29,7 @@ int fontPixelSize(double points) {
 
 QFont toQFont(const FontSpec& wanted) {
   QFont font(substituteFamily(wanted.family));
-  font.setPixelSize(fontPixelSize(wanted.points));
+  font.setPixelSize(scaledPixels(wanted.points * 96.0 / 72.0));
   font.setBold(wanted.bold);
   // The stand-ins are scalable faces; hinting keeps the small sizes sharp as the originals were.
   font.setHintingPreference(QFont::PreferFullHinting);

@@ -20,6 +20,7 @@ QString substituteFamily(std::string_view family);
 // proportion with the controls whatever dpi the screen reports.
 int fontPixelSize(double points);
 
+// At the window size the player picked (window_scale.h).
 QFont toQFont(const FontSpec& wanted);
 
 }  // namespace vendoria

@@ -8,6 +8,7 @@
 
 #include "qt/widgets/fonts.h"
 #include "qt/widgets/widget_look.h"
+#include "qt/widgets/window_scale.h"
 
 namespace vendoria {
 
@@ -48,8 +49,9 @@ void FrameView::paintEvent(QPaintEvent*) {
 
 LineView::LineView(const QString& name, int x1, int y1, int x2, int y2, const QColor& color,
                    QWidget* parent, int width)
-    : QWidget(parent), color_(color), width_(width) {
+    : QWidget(parent), color_(color), width_(std::max(1, scaledPixels(width))) {
   setObjectName(name);
+  width = width_;
   const QPoint a(twipsToPixels(x1), twipsToPixels(y1));
   const QPoint b(twipsToPixels(x2), twipsToPixels(y2));
   const QRect bounds = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),

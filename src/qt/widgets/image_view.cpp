@@ -8,6 +8,7 @@
 #include "qt/widgets/assets.h"
 #include "qt/widgets/mouse.h"
 #include "qt/widgets/widget_look.h"
+#include "qt/widgets/window_scale.h"
 
 namespace vendoria {
 
@@ -37,7 +38,9 @@ void ImageView::paintEvent(QPaintEvent*) {
   if (!renderer_ || !renderer_->isValid()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  renderer_->render(&painter, QRectF(QPointF(0, 0), renderer_->defaultSize()));
+  // Drawn from the vector picture at the window's size, so it stays sharp when larger.
+  const QSizeF size = QSizeF(renderer_->defaultSize()) * (windowScale() / 100.0);
+  renderer_->render(&painter, QRectF(QPointF(0, 0), size));
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {

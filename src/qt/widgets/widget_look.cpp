@@ -8,11 +8,12 @@
 
 #include "qt/widgets/cursors.h"
 #include "qt/widgets/fonts.h"
+#include "qt/widgets/window_scale.h"
 
 namespace vendoria {
 
 int twipsToPixels(int twips) {
-  return qRound(twips / static_cast<double>(kTwipsPerPixel));
+  return scaledPixels(twips / static_cast<double>(kTwipsPerPixel));
 }
 
 QRect toPixels(const Twips& place) {

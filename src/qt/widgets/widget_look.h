@@ -14,7 +14,8 @@ class QWidget;
 namespace vendoria {
 
 // Layouts are in twips; the views draw at kTwipsPerPixel to a device-independent pixel, so
-// Qt's high-dpi scaling keeps the designed proportions on any screen.
+// Qt's high-dpi scaling keeps the designed proportions on any screen, times the window size
+// the player picked (window_scale.h).
 int twipsToPixels(int twips);
 QRect toPixels(const Twips& place);
 
