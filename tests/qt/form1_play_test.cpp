@@ -25,6 +25,9 @@ class Form1Play : public Form1ViewTest {
     const auto tick = form.Timer1.onTick;
     form.Timer1.onTick = [this, tick] {
       ++ticks;
+      // QTest may let a tick through while it delivers a press or a release, so the ticks
+      // that count for a hold are those that found it on.
+      if (form.State.HoldBuySugar || form.State.HoldProduce) ++heldTicks;
       tick();
     };
   }
@@ -47,16 +50,17 @@ class Form1Play : public Form1ViewTest {
   std::string day() { return form.TiPo[16].caption(); }
 
   int ticks = 0;
+  int heldTicks = 0;
 };
 
 TEST_F(Form1Play, ARightButtonHeldOnASupplyPictureBuysOnePortionEachTickUntilReleased) {
   ASSERT_EQ(form.State.SugarStock, 0);
-  ticks = 0;
   press("Fig1", Qt::RightButton);
   waitTicks(3);
   release("Fig1", Qt::RightButton);
   EXPECT_EQ(form.State.HoldBuySugar, 0);
-  EXPECT_EQ(form.State.SugarStock, static_cast<float>(ticks)) << "one kilo a tick";
+  EXPECT_GE(heldTicks, 2);
+  EXPECT_EQ(form.State.SugarStock, static_cast<float>(heldTicks)) << "one kilo a tick";
   const float bought = form.State.SugarStock;
   waitTicks(3);
   EXPECT_EQ(form.State.SugarStock, bought);
@@ -71,7 +75,6 @@ TEST_F(Form1Play, KeypadPlusInAPriceFieldHoldsProductionOnPlusUntilReleased) {
     check();
   };
   focusOn("Text1");
-  ticks = 0;
   QTest::keyPress(window(), Qt::Key_Plus, Qt::KeypadModifier);
   EXPECT_EQ(view.focusWidget(), widget("Command9"));
   EXPECT_EQ(form.State.HoldProduce, 5);
@@ -85,7 +88,8 @@ TEST_F(Form1Play, KeypadPlusInAPriceFieldHoldsProductionOnPlusUntilReleased) {
   waitTicks(1);
   QTest::keyRelease(window(), Qt::Key_Plus, Qt::KeypadModifier);
   EXPECT_EQ(form.State.HoldProduce, 0);
-  EXPECT_EQ(form.State.CupsMade, 10 * ticks) << "one batch a tick";
+  EXPECT_GE(heldTicks, 2);
+  EXPECT_EQ(form.State.CupsMade, 10 * heldTicks) << "one batch a tick";
   const int made = form.State.CupsMade;
   waitTicks(2);
   EXPECT_EQ(form.State.CupsMade, made);
