@@ -123,8 +123,13 @@ answer_boxes() {
     settle
   done
 }
-# Clicks the main window's client area at x, y (device-independent pixels, 15 twips each).
-click() { xdotool mousemove --window "$main" "$1" "$2" click "${3:-1}"; sleep 0.1; }
+# Clicks the main window's client area at x, y (device-independent pixels, 15 twips each, at
+# 100 %), at the size the window is drawn.
+size=100
+click() {
+  xdotool mousemove --window "$main" $(($1 * size / 100)) $(($2 * size / 100)) click "${3:-1}"
+  sleep 0.1
+}
 title() { xdotool getwindowname "$main"; }
 
 cd "$scratch/work"
@@ -152,6 +157,12 @@ xprop -id "$main" WM_CLASS | grep -qF "\"$wm_class\"" ||
   fail "window class $(xprop -id "$main" WM_CLASS) is not the entry's $wm_class"
 until_true no_others || fail "the setup dialog is still open"
 shot play-main-window.png
+# A first start draws the windows larger when the screen holds them so (the client area is
+# 387 pixels wide at 100 %).
+width="$(xwininfo -id "$main" | sed -n 's/^ *Width: //p')"
+size=$(((width * 100 + 193) / 387))
+echo "window size: $size % ($width pixels wide)"
+case "$size" in 150 | 200) ;; *) fail "a 1024x768 screen showed the window at $size %" ;; esac
 
 # Right after the start the focus is on "+": Enter makes a batch, refused for want of sugar.
 xdotool key Return
@@ -244,6 +255,8 @@ left="$(sed -n 's/^Left=//p' "$settings")"
 echo "stored place: Top=$top Left=$left"
 # No place was stored before: the window opened at left 2490, top 390 and stayed there.
 [ "$top" = "390" ] && [ "$left" = "2490" ] || fail "stored place Top=$top Left=$left"
+# A size the player never picked is not stored.
+! grep -q '^Tamanho=' "$settings" || fail "a window size was stored though none was picked"
 # The table lies in the player's data folder, whatever folder the game was started from.
 [ -s "$XDG_DATA_HOME/Tavrenko/Vendoria/Lemons.dat" ] || fail "no high-score file in the data folder"
 [ ! -e "$scratch/work/Lemons.dat" ] || fail "a high-score file in the folder the game started from"
