@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <QApplication>
 #include <QWidget>
 #include <string_view>
 
@@ -10,6 +11,13 @@
 #include "qt/views/form1_view.h"
 
 namespace vendoria {
+
+// The shown top-level window of that object name (the guide, the history ...), if any.
+inline QWidget* shownTopLevel(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name && w->isVisible()) return w;
+  return nullptr;
+}
 
 // The main window's view over a form on the scripted platform, nothing loaded, with the extras
 // attached as the program attaches them.

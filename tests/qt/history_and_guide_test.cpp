@@ -27,12 +27,6 @@
 namespace vendoria {
 namespace {
 
-QWidget* topLevel(const char* name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name && w->isVisible()) return w;
-  return nullptr;
-}
-
 // The history window comes from its module at the first F2, shows the period's days, follows
 // each new day while open, and empties with a new game.
 TEST_F(Form1ViewTest, HistoryWindowFollowsThePeriod) {
@@ -40,7 +34,7 @@ TEST_F(Form1ViewTest, HistoryWindowFollowsThePeriod) {
   view.show();
   for (int i = 0; i < 3; ++i) form.Command1.click();
   extras.action("history")->trigger();
-  QWidget* history = topLevel("history");
+  QWidget* history = shownTopLevel("history");
   ASSERT_NE(history, nullptr);
   auto* table = history->findChild<QTableWidget*>();
   ASSERT_NE(table, nullptr);
@@ -52,7 +46,7 @@ TEST_F(Form1ViewTest, HistoryWindowFollowsThePeriod) {
   form.Command1.click();
   EXPECT_EQ(table->rowCount(), 4);
   extras.action("history")->trigger();
-  EXPECT_EQ(topLevel("history"), history);  // the same window, raised
+  EXPECT_EQ(shownTopLevel("history"), history);  // the same window, raised
 
   form.TiPo[16].setCaption("0");
   form.load();
@@ -87,7 +81,7 @@ TEST_F(Form1ViewTest, HistoryReadsAtAnyLength) {
       form.Command1.click();
     }
     extras.action("history")->trigger();
-    QWidget* history = topLevel("history");
+    QWidget* history = shownTopLevel("history");
     ASSERT_NE(history, nullptr);
     const QRect room = history->screen()->availableGeometry();
     EXPECT_LE(history->width(), room.width());
@@ -117,7 +111,7 @@ TEST_F(Form1ViewTest, HistoryReadsAtAnyLength) {
 TEST_F(Form1ViewTest, GuideShowsTheRulesFiguresAndPictures) {
   view.show();
   extras.action("guide")->trigger();
-  QWidget* guide = topLevel("guide");
+  QWidget* guide = shownTopLevel("guide");
   ASSERT_NE(guide, nullptr);
   QTextBrowser* browser = guideBrowser(*guide);
   ASSERT_NE(browser, nullptr);
@@ -157,7 +151,7 @@ TEST_F(Form1ViewTest, KeysWorkFromTheGuideAndTheHistory) {
   for (const char* name : {"guide", "history"}) {
     SCOPED_TRACE(name);
     extras.action(QString::fromUtf8(name))->trigger();
-    QWidget* window = topLevel(name);
+    QWidget* window = shownTopLevel(name);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 
@@ -168,11 +162,11 @@ TEST_F(Form1ViewTest, KeysWorkFromTheGuideAndTheHistory) {
     EXPECT_EQ(session.SoundOn, sound);
 
     const char* other = std::string_view(name) == "guide" ? "history" : "guide";
-    if (QWidget* open = topLevel(other)) open->close();
+    if (QWidget* open = shownTopLevel(other)) open->close();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, other[0] == 'g' ? Qt::Key_F1 : Qt::Key_F2);
-    QWidget* opened = topLevel(other);
+    QWidget* opened = shownTopLevel(other);
     ASSERT_NE(opened, nullptr);
     opened->close();
 
@@ -193,7 +187,7 @@ TEST_F(Form1ViewTest, MissingHistoryModuleIsTold) {
   EXPECT_TRUE(box->isVisible());
   EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
   EXPECT_EQ(box->text(), QString::fromUtf8(kHistoryMissing));
-  EXPECT_EQ(topLevel("history"), nullptr);
+  EXPECT_EQ(shownTopLevel("history"), nullptr);
   box->close();
 }
 

@@ -84,12 +84,6 @@ TEST_F(Screenshot, MainWindowAtTwoHundredPercent) {
   save("main-window-200.png", &large);
 }
 
-QWidget* shownWindow(const char* name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name && w->isVisible()) return w;
-  return nullptr;
-}
-
 // The history window of a 120-day period before its first day and after 20, 60 and 120 days
 // of play with a changing number of cups.
 TEST_F(Screenshot, HistoryAtOneTwentySixtyAndAHundredTwentyDays) {
@@ -110,7 +104,7 @@ TEST_F(Screenshot, HistoryAtOneTwentySixtyAndAHundredTwentyDays) {
     }
     ASSERT_EQ(session.History.days().size(), static_cast<std::size_t>(days));
     extras.action("history")->trigger();
-    QWidget* history = shownWindow("history");
+    QWidget* history = shownTopLevel("history");
     ASSERT_NE(history, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
     save(file, history);
@@ -128,7 +122,7 @@ TEST_F(Screenshot, HistoryAtOneTwentySixtyAndAHundredTwentyDays) {
 TEST_F(Screenshot, Guide) {
   view.show();
   extras.action("guide")->trigger();
-  QWidget* guide = shownWindow("guide");
+  QWidget* guide = shownTopLevel("guide");
   ASSERT_NE(guide, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(guide));
   save("guide.png", guide);
