@@ -61,7 +61,8 @@ class Reader {
   template <typename T>
   void whole(const std::string& key, T& value, std::int64_t least, std::int64_t most) {
     std::int64_t read = 0;
-    if (wholeValue(take(key), read, least, most)) value = static_cast<T>(read);
+    if (!wholeValue(take(key), read, least, most)) return fail();
+    value = static_cast<T>(read);
   }
   void money(const std::string& key, Currency& value, Currency least, Currency most) {
     const auto read = readFourDecimals(take(key));
