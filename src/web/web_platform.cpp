@@ -4,6 +4,7 @@
 
 #include "core/model/high_score_file.h"
 #include "core/model/stored_names.h"
+#include "core/platform/kept_period.h"
 #include "web/base64.h"
 #include "web/page_calls.h"
 
@@ -93,6 +94,33 @@ bool WebPlatform::saveHighScores(const HighScoreTable& table, const std::string&
   if (place.empty()) return false;
   writeStored(storedKey(place), toBase64(highScoreRecords(table)));
   return true;
+}
+
+// A running period is kept under its place's name as its text, so that a closed tab can be
+// continued; one longer than any period is there but cannot be read.
+std::optional<std::string> WebPlatform::readKeptPeriod(const std::string& place) {
+  if (place.empty()) return std::nullopt;
+  bool found = false;
+  std::string text = readStored(storedKey(place), found);
+  if (!found) return std::nullopt;
+  if (text.size() > kMostKeptPeriodBytes) return std::string();
+  return text;
+}
+
+bool WebPlatform::keepPeriod(const std::string& place, const std::string& text) {
+  return !place.empty() && writeStored(storedKey(place), text);
+}
+
+void WebPlatform::discardKeptPeriod(const std::string& place) {
+  if (!place.empty()) removeStored(storedKey(place));
+}
+
+void WebPlatform::setAsideKeptPeriod(const std::string& place) {
+  if (place.empty()) return;
+  bool found = false;
+  const std::string text = readStored(storedKey(place), found);
+  if (found) writeStored(storedKey(place + StoredNames::SetAsideEnding), text);
+  removeStored(storedKey(place));
 }
 
 OpenResult WebPlatform::openDocument(const std::string& target) {

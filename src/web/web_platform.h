@@ -32,6 +32,10 @@ class WebPlatform : public Platform {
                     const std::string& key, const std::string& value) override;
   bool loadHighScores(HighScoreTable& table, const std::string& place) override;
   bool saveHighScores(const HighScoreTable& table, const std::string& place) override;
+  std::optional<std::string> readKeptPeriod(const std::string& place) override;
+  bool keepPeriod(const std::string& place, const std::string& text) override;
+  void discardKeptPeriod(const std::string& place) override;
+  void setAsideKeptPeriod(const std::string& place) override;
   OpenResult openDocument(const std::string& target) override;
   ScreenTwips screenTwips() override;
   void showModal(Dialog& dialog) override;
