@@ -92,12 +92,11 @@ bool WebPlatform::loadHighScores(HighScoreTable& table, const std::string& place
 
 bool WebPlatform::saveHighScores(const HighScoreTable& table, const std::string& place) {
   if (place.empty()) return false;
-  writeStored(storedKey(place), toBase64(highScoreRecords(table)));
-  return true;
+  return writeStored(storedKey(place), toBase64(highScoreRecords(table)));
 }
 
-// A running period is kept under its place's name as its text, so that a closed tab can be
-// continued; one longer than any period is there but cannot be read.
+// The kept period as its text under its own key (Tavrenko/Vendoria/Periodo.txt); one setItem
+// replaces it whole, as the desktop's rename does.
 std::optional<std::string> WebPlatform::readKeptPeriod(const std::string& place) {
   if (place.empty()) return std::nullopt;
   bool found = false;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ class WebPlatform : public Platform {
   std::map<int, int> answers_;
   int lastBox_ = 0;
   int openBoxes_ = 0;
+  // How many input loops run, one inside the other: the main loop is the first.
+  int loops_ = 0;
   bool ended_ = false;
 };
 
