@@ -3,6 +3,7 @@
 // and separators; arrows, Enter and Esc move in it, a click elsewhere closes it.
 //   VendoriaMenu.show(x, y, entries)  entries: {text, shortcut, checked, run} or 'separator'
 //   VendoriaMenu.close()
+//   VendoriaMenu.key(event)           a key pressed in the menu
 'use strict';
 
 globalThis.VendoriaMenu = (() => {
@@ -43,6 +44,17 @@ globalThis.VendoriaMenu = (() => {
     items[(at + by + items.length) % items.length].focus();
   }
 
+  // The keys of a menu in focus; the page hands them here before anything else sees them.
+  function key(event) {
+    const steps = { ArrowDown: 1, ArrowUp: -1 };
+    if (!shown) return;
+    if (steps[event.key]) move(shown, steps[event.key]);
+    else if (event.key === 'Escape') close();
+    else if (event.key === 'Enter' || event.key === ' ') document.activeElement.click();
+    else if (event.key !== 'Tab') return;
+    event.preventDefault();
+  }
+
   function show(x, y, entries) {
     close();
     const menu = document.createElement('div');
@@ -58,15 +70,6 @@ globalThis.VendoriaMenu = (() => {
         menu.append(item(entry));
       }
     }
-    menu.addEventListener('keydown', (event) => {
-      const keys = { ArrowDown: 1, ArrowUp: -1 };
-      if (keys[event.key]) move(menu, keys[event.key]);
-      else if (event.key === 'Escape') close();
-      else if (event.key === 'Enter' || event.key === ' ') document.activeElement.click();
-      else return;
-      event.preventDefault();
-      event.stopPropagation();
-    });
     document.body.append(menu);
     // Kept inside the page's window.
     const box = menu.getBoundingClientRect();
@@ -77,5 +80,5 @@ globalThis.VendoriaMenu = (() => {
     menu.querySelector('[tabindex]').focus();
   }
 
-  return { show, close, isOpen: () => shown !== null };
+  return { show, close, key };
 })();

@@ -6,12 +6,16 @@
 //   VendoriaPanels.history()           shows the history
 //   VendoriaPanels.days(days)          the period's days, as the core gives them
 //   VendoriaPanels.closeFrom(element)  closes the panel holding element; false when none does
+//   VendoriaPanels.keys(event)         set by the page: a key pressed in a panel
 'use strict';
 
 globalThis.VendoriaPanels = (() => {
-  const panels = { pictures: 'pictures/', guidePage: 'guide/guia.html', keys: null };
+  const panels = { pictures: 'pictures/', guidePage: 'guide/guia.html', keys: () => {} };
   let days = [];
   const open = new Map();
+
+  // Among the page's windows, so that a box or a modal window opened later lies over a panel.
+  const host = () => document.getElementById('desk') || document.body;
 
   function make(name, title, onClose) {
     const panel = document.createElement('section');
@@ -33,12 +37,7 @@ globalThis.VendoriaPanels = (() => {
     const body = document.createElement('div');
     body.className = 'vx-panel-body';
     panel.append(bar, body);
-    panel.addEventListener('keydown', (event) => {
-      if (event.key !== 'Escape') return;
-      event.preventDefault();
-      remove(name);
-    });
-    document.body.append(panel);
+    host().append(panel);
     open.set(name, { panel, body, onClose });
     return { panel, body };
   }
@@ -73,7 +72,7 @@ globalThis.VendoriaPanels = (() => {
 
   function bringUp(name) {
     const shown = open.get(name);
-    document.body.append(shown.panel);
+    host().append(shown.panel);
     shown.panel.focus();
   }
 
@@ -91,7 +90,7 @@ globalThis.VendoriaPanels = (() => {
           if (event.key === 'Escape') {
             event.preventDefault();
             remove('guide');
-          } else if (panels.keys) {
+          } else {
             panels.keys(event);
           }
         });

@@ -5,11 +5,11 @@
 //   VendoriaRecords.exportTable()      the download
 //   VendoriaRecords.ensureInput(give)  the page's <input type="file" data-import>; a chosen
 //                                      file's bytes go to give(base64)
-//   VendoriaRecords.chooseFile(give)   asks the player for a file through it
+//   VendoriaRecords.chooseFile()       asks the player for a file through it
 'use strict';
 
 globalThis.VendoriaRecords = (() => {
-  const storageKey = 'Tavrenko/Vendoria/Lemons.dat';
+  const records = { storageKey: 'Tavrenko/Vendoria/Lemons.dat' };
   const size = 250;
   let input = null;
   let give = () => {};
@@ -26,7 +26,7 @@ globalThis.VendoriaRecords = (() => {
   function exportTable() {
     let text = null;
     try {
-      text = localStorage.getItem(storageKey);
+      text = localStorage.getItem(records.storageKey);
     } catch (error) {
       // A browser that keeps nothing has no table to give.
     }
@@ -59,10 +59,15 @@ globalThis.VendoriaRecords = (() => {
     input.hidden = true;
     input.dataset.import = '';
     input.setAttribute('aria-label', 'Importar recordes');
-    input.addEventListener('change', () => chosen().catch(() => {}));
+    input.addEventListener('change', () => {
+      VendoriaMenu.close();
+      chosen().catch(() => {});
+    });
     document.body.append(input);
     return input;
   }
 
-  return { exportTable, ensureInput, chooseFile: (receiver) => ensureInput(receiver).click() };
+  return Object.assign(records, {
+    exportTable, ensureInput, chooseFile: () => ensureInput().click(),
+  });
 })();
