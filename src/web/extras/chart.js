@@ -21,13 +21,14 @@ globalThis.VendoriaChart = (() => {
   const labelled = (day, interval) => interval === 1 || day % interval === 0;
 
   // From the lowest to the highest value with 0 always in sight, rounded outwards to a step of
-  // 1, 2 or 5 times a power of ten; about five steps.
-  function niceAxis(lowest, highest) {
+  // 1, 2 or 5 times a power of ten; about five steps, never a fraction of one when `counted`.
+  function niceAxis(lowest, highest, counted) {
     const low = Math.min(lowest, 0);
     const high = Math.max(highest, 1);
     const rough = (high - low) / 5;
     const power = Math.pow(10, Math.floor(Math.log10(rough)));
-    const step = [1, 2, 5, 10].map((m) => m * power).find((s) => s >= rough);
+    let step = [1, 2, 5, 10].map((m) => m * power).find((s) => s >= rough);
+    if (counted) step = Math.max(step, 1);
     const from = Math.floor(low / step) * step;
     const to = Math.ceil(high / step) * step;
     const ticks = [];
@@ -87,7 +88,7 @@ globalThis.VendoriaChart = (() => {
     const xOf = (day) => plot.left + (inner.w * (day - first)) / span;
     const cash = days.map((d) => d.cashCents / 100);
     const cashAxis = niceAxis(Math.min(0, ...cash), Math.max(0, ...cash));
-    const scoreAxis = niceAxis(Math.min(0, ...days.map((d) => d.score)), Math.max(0, ...days.map((d) => d.score)));
+    const scoreAxis = niceAxis(Math.min(0, ...days.map((d) => d.score)), Math.max(0, ...days.map((d) => d.score)), true);
     const interval = dayTickInterval(last - first + 1);
     let out = valueTicks(cashAxis, 'left', '$') + valueTicks(scoreAxis, 'right', 'Placar');
     for (let day = first; day <= last; ++day) {
@@ -110,7 +111,7 @@ globalThis.VendoriaChart = (() => {
 
   function cups(days, pictures) {
     const title = 'Copos feitos e vendidos por dia';
-    const axis = niceAxis(0, Math.max(0, ...days.map((d) => d.made)));
+    const axis = niceAxis(0, Math.max(0, ...days.map((d) => d.made)), true);
     const slot = inner.w / Math.max(days.length, 1);
     const bar = Math.min(Math.max(slot * 0.38, 0.5), 24);
     const picture = Math.min(Math.max(slot - 1, 4), 18);

@@ -8,9 +8,10 @@
 
 globalThis.VendoriaHints = (() => {
   const shortcutMark = '{shortcut}';
+  // The core's roles as the layout names them, and the ARIA role of each.
   const roles = {
-    Group: 'group', Separator: 'separator', Button: 'button', Graphic: 'img', RadioButton: 'radio',
-    Figure: 'group',
+    group: 'group', separator: 'separator', button: 'button', graphic: 'img', radio: 'radio',
+    figure: 'group',
   };
   const figures = new WeakMap();
 
@@ -23,12 +24,12 @@ globalThis.VendoriaHints = (() => {
   const figureWatch = new MutationObserver((changes) => changes.forEach((c) => nameFigure(c.target)));
 
   function applyOne(element, hint, shortcutOf) {
-    if (hint.role === 'Decoration') {
+    if (hint.role === 'decoration') {
       element.setAttribute('aria-hidden', 'true');
       return;
     }
     if (roles[hint.role]) element.setAttribute('role', roles[hint.role]);
-    if (hint.role === 'Figure') {
+    if (hint.role === 'figure') {
       figures.set(element, hint);
       nameFigure(element);
       figureWatch.observe(element, { attributes: true, attributeFilter: ['data-text'] });
