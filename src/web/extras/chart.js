@@ -9,7 +9,7 @@
 globalThis.VendoriaChart = (() => {
   const width = 760;
   const height = 280;
-  const plot = { left: 64, right: 64, top: 16, bottom: 84 };
+  const plot = { left: 84, right: 84, top: 16, bottom: 84 };
   const colours = { cash: '#1f5fbf', score: '#c0392b', made: 'rgb(255,220,60)', sold: 'rgb(60,160,60)' };
 
   const escape = (text) =>
@@ -60,7 +60,7 @@ globalThis.VendoriaChart = (() => {
         out += `<line x1="${plot.left}" x2="${width - plot.right}" y1="${y}" y2="${y}" stroke="#e4e4e4"/>`;
       out += `<text x="${x + dx}" y="${y + 4}" text-anchor="${anchor}">${number(v)}</text>`;
     }
-    const tx = side === 'left' ? 14 : width - 10;
+    const tx = side === 'left' ? 14 : width - 14;
     return out + `<text x="${tx}" y="${plot.top + inner.h / 2}" text-anchor="middle" ` +
       `transform="rotate(-90 ${tx} ${plot.top + inner.h / 2})">${escape(title)}</text>`;
   }
@@ -69,15 +69,13 @@ globalThis.VendoriaChart = (() => {
     return `<text x="${plot.left + inner.w / 2}" y="${plot.top + inner.h + below}" text-anchor="middle">Dia</text>`;
   }
 
+  // Each entry in a column of its own, whatever size the texts are drawn at.
   function legend(entries) {
-    let x = plot.left;
-    let out = '';
-    for (const [name, colour] of entries) {
-      out += `<rect x="${x}" y="${height - 18}" width="14" height="10" fill="${colour}" stroke="#555"/>` +
+    return entries.map(([name, colour], i) => {
+      const x = plot.left + (i * inner.w) / entries.length;
+      return `<rect x="${x}" y="${height - 18}" width="14" height="10" fill="${colour}" stroke="#555"/>` +
         `<text x="${x + 20}" y="${height - 9}">${escape(name)}</text>`;
-      x += 40 + name.length * 7;
-    }
-    return out;
+    }).join('');
   }
 
   function money(days) {
