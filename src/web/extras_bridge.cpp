@@ -5,9 +5,11 @@
 #include <emscripten.h>
 
 #include <string>
+#include <vector>
 
 #include "core/game/program.h"
 #include "web/extras_data.h"
+#include "web/json_text.h"
 
 // A page without the extras' script simply has none.
 EM_JS(void, vd_extras_hear, (const char* what, const char* json), {
@@ -23,13 +25,11 @@ void tell(const char* what, const std::string& json) {
 }
 
 std::string mouseControls(Form1& form) {
-  std::string json = "[";
-  for (Control* control : form.controls()) {
-    if (!control->onClick && !control->onMouseDown && !control->onMouseUp) continue;
-    if (json.size() > 1) json += ",";
-    json += jsonText(control->name());
-  }
-  return json + "]";
+  std::vector<std::string> names;
+  for (const Control* control : form.controls())
+    if (control->onClick || control->onMouseDown || control->onMouseUp)
+      names.push_back(control->name());
+  return jsonArray(names, [](const std::string& name) { return jsonString(name); });
 }
 
 void tellSound(const Form1& form) {

@@ -3,10 +3,10 @@
 #include "web/extras_data.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/model/high_score_file.h"
 #include "core/model/number_text.h"
+#include "web/json_text.h"
 
 namespace vendoria::web {
 namespace {
@@ -31,32 +31,6 @@ WeatherTexts weatherTexts(DayWeather weather) {
   return {"sun", "Sol"};
 }
 
-// Builds one JSON object field by field.
-class Object {
- public:
-  Object& text(const char* key, std::string_view value) { return raw(key, jsonText(value)); }
-  Object& number(const char* key, long long value) { return raw(key, std::to_string(value)); }
-  Object& raw(const char* key, const std::string& value) {
-    out_ += out_.empty() ? "{" : ",";
-    out_ += jsonText(key) + ":" + value;
-    return *this;
-  }
-  std::string done() const { return out_.empty() ? "{}" : out_ + "}"; }
-
- private:
-  std::string out_;
-};
-
-template <typename Row, typename Write>
-std::string array(const std::vector<Row>& rows, Write write) {
-  std::string out = "[";
-  for (const Row& row : rows) {
-    if (out.size() > 1) out += ",";
-    out += write(row);
-  }
-  return out + "]";
-}
-
 // A C0 or C1 control character, or DEL: never part of a name the game wrote (the code page's
 // undefined bytes read as C1 controls).
 bool holdsControl(std::string_view utf8) {
@@ -73,32 +47,12 @@ bool holdsControl(std::string_view utf8) {
 
 }  // namespace
 
-std::string jsonText(std::string_view text) {
-  std::string out = "\"";
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (ch == '"' || ch == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (ch == '\n') {
-      out += "\\n";
-    } else if (c < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
-}
-
 std::string historyJson(const std::vector<DayRecord>& days, const LocaleFacts& locale) {
   const auto money = [&locale](Currency amount) {
     return formatPattern(amount, Pattern::Money, locale);
   };
-  return array(days, [&](const DayRecord& d) {
-    return Object{}
+  return jsonArray(days, [&](const DayRecord& d) {
+    return JsonObject{}
         .number("day", d.Day)
         .text("weather", weatherTexts(d.Weather).picture)
         .text("weatherName", weatherTexts(d.Weather).name)
@@ -109,10 +63,10 @@ std::string historyJson(const std::vector<DayRecord>& days, const LocaleFacts& l
         .text("takings", money(d.Takings))
         .text("costs", money(d.Costs))
         .text("cash", money(d.Cash))
-        .number("cashCents", std::llround(d.Cash.toDouble() * 100))
+        .number("cashCents", static_cast<double>(std::llround(d.Cash.toDouble() * 100)))
         .number("score", d.Score)
         .text("notice", d.Notice)
-        .done();
+        .str();
   });
 }
 

@@ -16,9 +16,6 @@ namespace vendoria::web {
 // What the page's extras read of the core beyond the windows: the period's days for the
 // history chart, and whether a file's bytes are a high-score table.
 
-// A JSON string literal of a UTF-8 text.
-std::string jsonText(std::string_view text);
-
 // [{day, weather ("sun", "cloudy", "fog", "storm": the picture's name), weatherName,
 //   temperature, made, sold, snacks, takings, costs, cash (texts in `locale`), cashCents,
 //   score, notice}]
