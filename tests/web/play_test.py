@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A seeded game played in the page shows what the WebAssembly driver prints for the same moves:
-every control of the main window, its caption and the boxes on the way.
+every control of the main window and its caption after each move, and the boxes on the way.
 
 The moves avoid what depends on how many ticks fall inside them: no press is held (a held
 picture or "+" buys or makes once per tick), and the cup price is a single keystroke, since
@@ -36,43 +36,47 @@ class PlayMatchesDriver(PageTest):
 
     def play(self, page, locale, screenshots):
         controls = layout_controls("form1_layout.h")
-        images = {name for name, kind in controls if kind == "Image"}
-        script = [f"locale {locale}", f"seed {SEED}", "start"]
+        show = "show Form1 " + " ".join(name for name, _ in controls)
+        script = [f"locale {locale}", f"seed {SEED}", "start", "tick", show]
         for move in MOVES:
-            script += [move, "tick"]
-        script.append("show Form1 " + " ".join(name for name, _ in controls))
+            script += [move, "tick", show]
         steps, _ = run_driver(script)
-        expected = displays(steps[-1][1])
-        boxes = {i: messages(lines) for i, (_, lines) in enumerate(steps)}
+        # Per move: the boxes it showed and the displays after it.
+        played = [(steps[i][0], messages(steps[i][1]), displays(steps[i + 2][1]))
+                  for i in range(2, len(steps), 3)]
 
         page.open(f"?seed={SEED}")
         if screenshots:
             page.screenshot("web-setup.png")
-        page.setup_ok()
-        page.settle()
-        if screenshots:
-            page.screenshot("web-main.png")
         seen_boxes = []
-        for index, move in enumerate(MOVES):
-            self.make(page, move)
-            seen_boxes += page.settle(boxes[3 + 2 * index])
+        for move, boxes, expected in played:
+            if move == "start":
+                page.setup_ok()
+            else:
+                self.make(page, move)
+            seen_boxes += page.settle(boxes)
+            self.assert_shows(page, controls, expected, move)
+            if screenshots and move == "start":
+                page.screenshot("web-main.png")
         self.assertTrue(seen_boxes, "the seed's days were chosen to show a box")
         if screenshots:
             page.screenshot("web-day.png")
 
+    def assert_shows(self, page, controls, expected, move):
+        images = {name for name, kind in controls if kind == "Image"}
         shown = page.displays("Form1")
-        caption = expected.pop("Form1")["text"]
-        self.assertEqual(page.browser.title, caption)
-        self.assertEqual(page.window("Form1").get_attribute("data-text"), caption)
+        caption = expected["Form1"]["text"]
+        self.assertEqual(page.browser.title, caption, f"after {move}: the title")
+        self.assertEqual(page.window("Form1").get_attribute("data-text"), caption,
+                         f"after {move}: the caption")
         for name, _ in controls:
-            with self.subTest(control=name):
-                self.assertIn(name, shown, "no element for the control")
-                want, got = expected[name], shown[name]
-                if name in images:
-                    self.assertEqual(got["picture"], want["text"])
-                    want = dict(want, text=got["text"])
-                for field in ("text", "hidden", "disabled", "checked", "lines"):
-                    self.assertEqual(got[field], want[field], f"{name}: {field}")
+            self.assertIn(name, shown, f"no element for {name}")
+            want, got = expected[name], shown[name]
+            if name in images:
+                self.assertEqual(got["picture"], want["text"], f"after {move}: {name}'s picture")
+                want = dict(want, text=got["text"])
+            for field in ("text", "hidden", "disabled", "checked", "lines"):
+                self.assertEqual(got[field], want[field], f"after {move}: {name}'s {field}")
 
     def make(self, page, move):
         click = re.fullmatch(r"click (\S+)", move)
