@@ -71,17 +71,6 @@ std::string taken(int length, Take take) {
 
 }  // namespace
 
-std::vector<std::string> splitFields(const std::string& joined) {
-  std::vector<std::string> fields(1);
-  for (const char c : joined) {
-    if (c == kFieldSeparator)
-      fields.emplace_back();
-    else
-      fields.back() += c;
-  }
-  return fields;
-}
-
 std::string nextEvent() {
   return taken(vd_wait_event(), vd_take_event);
 }

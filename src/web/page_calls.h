@@ -3,7 +3,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "web/page_fields.h"
 
 namespace vendoria::web {
 
@@ -11,9 +12,7 @@ namespace vendoria::web {
 // page only ever queues input; the program takes it with nextEvent(), the one call that waits.
 
 // The next queued input, its fields joined by kFieldSeparator ("click", window, control).
-inline constexpr char kFieldSeparator = '\x1f';
 std::string nextEvent();
-std::vector<std::string> splitFields(const std::string& joined);
 
 // A window's elements from its layout (JSON, see layout_json.h), not yet on the page; shown
 // and removed by name.

@@ -94,6 +94,10 @@ void WebPlatform::showModal(Dialog& dialog) {
 
 void WebPlatform::run() {
   runUntil([] { return false; });
+  // The end page has replaced the windows; the main window goes before the program does.
+  if (form1_) form1_->Timer1.setObserver(nullptr);
+  mainWindow_.reset();
+  form1_ = nullptr;
 }
 
 void WebPlatform::runUntil(const std::function<bool()>& done) {

@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "web/page_calls.h"
+#include "web/page_fields.h"
 
 namespace vendoria::web {
 

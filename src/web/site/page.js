@@ -22,7 +22,8 @@
 
   function send(...fields) {
     if (ended) return;
-    queue.push(fields.map(String).join(SEP));
+    // A field never holds the separator (a pasted text might).
+    queue.push(fields.map((field) => String(field).split(SEP).join('')).join(SEP));
     wake();
   }
   function wake() {

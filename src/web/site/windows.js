@@ -5,6 +5,7 @@
 
 (function () {
   const TWIPS_PER_PIXEL = 15;
+  const TEXT_SLACK = 4;
   const px = (twips) => twips / TWIPS_PER_PIXEL + 'px';
 
   // The faces the desktop draws with, then what a browser without them may use instead.
@@ -56,6 +57,10 @@
       el.classList.add('sized-to-text');
       el.style.width = '';
       el.style.height = '';
+    } else if (row.kind === 'label' && !look.border) {
+      // A browser lays the stand-in faces out unhinted, a little wider than the desktop does:
+      // the slack keeps a designed line on one line. Unbordered, it shows nowhere.
+      el.style.width = 'calc(' + px(row.place[2]) + ' + ' + TEXT_SLACK + 'px)';
     }
     if (look.font) el.style.font = cssFont(look.font);
     if (look.fore) el.style.color = look.fore;
