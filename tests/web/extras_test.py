@@ -68,25 +68,30 @@ class PageExtras(PageTest):
 
     def test_history_follows_each_day_as_the_driver_records_it(self):
         page = self.page
-        moves = ["click Command5", "click Command1", "click Command1", "history",
-                 "click Command1", "history"]
-        steps, _ = run_driver(START + moves)
+        # Supplies for three days of 20 cups each, made with "+" before each day.
+        supplies = ["Command5"] * 2 + ["Command6"] * 5 + ["Command7"] * 6
+        day = ["Command9", "Command9", "Command1"]
+        steps, _ = run_driver(START + [f"click {c}" for c in supplies + day * 2] + ["history"] +
+                              [f"click {c}" for c in day] + ["history"])
         recorded = [[HISTORY_LINE.match(line).groups() for line in lines]
                     for command, lines in steps if command == "history"]
+        self.assertTrue(all(int(made) for _, _, made, _, _ in recorded[1]), recorded)
         self.start()
-        page.click("Form1", "Command5")
-        for _ in range(2):
-            page.click("Form1", "Command1")
-            page.settle()
+        for control in supplies + day * 2:
+            page.click("Form1", control)
+            if control == "Command1":
+                page.settle()
         page.key(Keys.F2)
         page.until("two days in the history", lambda: self.history_rows() == recorded[0])
         # Open while the next day is played: it follows.
-        page.click("Form1", "Command1")
+        for control in day:
+            page.click("Form1", control)
         page.settle()
         page.until("the third day in the history", lambda: self.history_rows() == recorded[1])
         charts = page.js("return [...document.querySelectorAll('[data-panel=history] svg')]"
                          ".map(svg => svg.querySelectorAll('image').length)")
         self.assertEqual(charts, [0, 3], "each day's weather under its bars")
+        page.screenshot("web-history.png")
 
     def history_rows(self):
         # Day, temperature, made, sold and score, as the driver's `history` writes them.
@@ -101,6 +106,7 @@ class PageExtras(PageTest):
         self.start()
         self.assertIsNone(self.right_click(page.control("Form1", "Fig1")))
         menu = self.right_click(page.window("Form1"), self.bare_spot())
+        page.screenshot("web-menu.png")
         entries = [e.text.split("\n")[0] for e in menu.find_elements("css selector", "[role^=menuitem]")]
         self.assertEqual(entries, page.js("return Vendoria.actions.map(a => a.text)") +
                          ["Exportar recordes", "Importar recordes"])
@@ -117,6 +123,29 @@ class PageExtras(PageTest):
         self.assertIn("(Ctrl+1)", stock.get_attribute("title"))
         self.assertEqual(stock.get_attribute("aria-label"),
                          f"Estoque de açúcar: {stock.get_attribute('data-text')} kg")
+
+    def test_guide_opens_from_the_menu_with_the_sites_pictures(self):
+        page = self.page
+        self.start()
+        menu = self.right_click(page.window("Form1"), self.bare_spot())
+        menu.find_element("css selector", "[data-action=guide]").click()
+        frame = page.until("the guide", lambda: page.js(
+            "const f = document.querySelector('[data-panel=guide] iframe');"
+            "return f && f.contentDocument && f.contentDocument.readyState === 'complete' &&"
+            "  f.contentDocument.images.length ? f : null"))
+        page.browser.switch_to.frame(frame)
+        guide = page.js("""return {
+            broken: [...document.images].filter(i => !i.complete || !i.naturalWidth).map(i => i.src),
+            text: document.body.textContent};""")
+        self.assertEqual(guide["broken"], [])
+        self.assertNotIn("{tabela}", guide["text"])
+        self.assertIn("Exportar recordes", guide["text"])
+        page.screenshot("web-guide.png")
+        # Esc in the guide closes it, as in the desktop's guide window.
+        page.key(Keys.ESCAPE)
+        page.browser.switch_to.default_content()
+        page.until("the guide closed", lambda: not page.js(
+            "return document.querySelector('[data-panel=guide]')"))
 
 
 if __name__ == "__main__":
