@@ -65,10 +65,13 @@ class HighScoreTable(PageTest):
         window = page.window("Form1")
         spot = page.js("""
             const win = arguments[0], r = win.getBoundingClientRect();
+            // The window itself or its client area: what holds controls without being one.
+            const bare = (el) => el === win ||
+                (el.parentElement === win && el.querySelector('[data-control]') !== null);
             for (let y = 0.98; y > 0.02; y -= 0.02)
               for (let x = 0.02; x < 0.98; x += 0.02) {
                 const px = r.x + x * r.width, py = r.y + y * r.height;
-                if (document.elementFromPoint(px, py) === win)
+                if (bare(document.elementFromPoint(px, py)))
                   return [px - (r.x + r.width / 2), py - (r.y + r.height / 2)];
               }
             return null;""", window)
