@@ -13,7 +13,7 @@ START = ["seed 12", "setup 60 easy", "start"]
 HISTORY_LINE = re.compile(r"^day (\d+) \w+ (\d+) made (\d+) sold (\d+) .* score (-?\d+)$")
 
 
-class PageExtras(PageTest):
+class ExtrasPage(PageTest):
     def start(self):
         self.page.open("?seed=12")
         return self.page.setup_ok()
@@ -32,17 +32,30 @@ class PageExtras(PageTest):
         self.page.after_ticks(2)
         return self.page.js("return document.querySelector('[role=menu]')")
 
-    def bare_spot(self):
+    def bare_point(self):
+        """A point of the main window's bare surface, in the page's coordinates, with room
+        around it: a browser moves a finger's touch onto a control close by."""
         return self.page.js("""
             const win = document.querySelector('[data-window=Form1]'), r = win.getBoundingClientRect();
+            const bare = (px, py) => {
+              const el = document.elementFromPoint(px, py);
+              return el && el.closest('[data-window]') === win && !el.closest('[data-control]');
+            };
             for (let y = 0.98; y > 0.02; y -= 0.02)
               for (let x = 0.02; x < 0.98; x += 0.02) {
-                const el = document.elementFromPoint(r.x + x * r.width, r.y + y * r.height);
-                if (el && el.closest('[data-window]') === win && !el.closest('[data-control]'))
-                  return [(x - 0.5) * r.width, (y - 0.5) * r.height];
+                const px = r.x + x * r.width, py = r.y + y * r.height;
+                if ([[0, 0], [-16, 0], [16, 0], [0, -16], [0, 16]].every(([dx, dy]) => bare(px + dx, py + dy)))
+                  return [px, py, r.x + r.width / 2, r.y + r.height / 2];
               }
             return null;""")
 
+    def bare_spot(self):
+        """The same point from the main window's centre, as WebDriver moves the mouse."""
+        x, y, centre_x, centre_y = self.bare_point()
+        return x - centre_x, y - centre_y
+
+
+class PageExtras(ExtrasPage):
     def test_clips_follow_the_driver_until_f3_switches_them_off(self):
         page = self.page
         days = ["click Command1"] * 3
@@ -146,6 +159,42 @@ class PageExtras(PageTest):
         page.browser.switch_to.default_content()
         page.until("the guide closed", lambda: not page.js(
             "return document.querySelector('[data-panel=guide]')"))
+
+
+class PhoneMenu(ExtrasPage):
+    """A phone has no right button and no F keys: a finger held on the bare surface opens the
+    menu, and the history is one tap away."""
+    viewport = (390, 844)
+
+    def setUp(self):
+        super().setUp()
+        browser = self.page.browser
+        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+        browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                {"enabled": True, "maxTouchPoints": 5})
+
+    def touch(self, kind, x=0, y=0):
+        points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
+        self.page.browser.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                          {"type": kind, "touchPoints": points})
+
+    def test_a_held_finger_opens_the_menu(self):
+        page = self.page
+        self.start()
+        x, y, _, _ = self.bare_point()
+        self.touch("touchStart", x, y)
+        page.until("the menu", lambda: page.js("return document.querySelector('[role=menu]')"))
+        self.touch("touchEnd")
+        # Lifting the finger chooses nothing, though the menu opened under it.
+        page.after_ticks(2)
+        self.assertIsNone(page.js("return document.querySelector('.vx-panel')"))
+        x, y = page.js("const r = document.querySelector('[data-action=history]')"
+                       ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2];")
+        self.touch("touchStart", x, y)
+        self.touch("touchEnd")
+        page.until("the history", lambda: page.js(
+            "return document.querySelector('[data-panel=history]')"))
 
 
 if __name__ == "__main__":

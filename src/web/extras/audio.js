@@ -40,7 +40,8 @@ globalThis.VendoriaAudio = (() => {
     }
     if (context.state === 'suspended') context.resume().catch(() => {});
   }
-  for (const kind of ['pointerdown', 'keydown'])
+  // Some browsers count only a release or a click as the gesture that lets a page sound.
+  for (const kind of ['pointerdown', 'pointerup', 'click', 'keydown'])
     document.addEventListener(kind, unlock, { capture: true, passive: true });
 
   audio.play = (name) => {

@@ -73,6 +73,27 @@ globalThis.VendoriaExtras = (() => {
     return entries;
   }
 
+  function showMenu(x, y) {
+    if (actions.length && mainOnTop()) VendoriaMenu.show(x, y, menuEntries());
+  }
+
+  // A finger held still on the bare surface is the right click a touch screen has no button for.
+  function holdForMenu(element) {
+    element.addEventListener('pointerdown', (down) => {
+      if (down.pointerType === 'mouse' || down.target.closest('[data-control]')) return;
+      const timer = setTimeout(() => showMenu(down.clientX, down.clientY), 600);
+      const stop = (event) => {
+        if (event.type === 'pointermove' && Math.hypot(event.clientX - down.clientX,
+                                                       event.clientY - down.clientY) < 10) return;
+        clearTimeout(timer);
+        for (const kind of ['pointerup', 'pointercancel', 'pointermove'])
+          removeEventListener(kind, stop, true);
+      };
+      for (const kind of ['pointerup', 'pointercancel', 'pointermove'])
+        addEventListener(kind, stop, true);
+    });
+  }
+
   if (page) {
     page.on('actions', (list) => {
       actions = list;
@@ -80,8 +101,10 @@ globalThis.VendoriaExtras = (() => {
         if (mainOnTop()) page.send('import', base64);
       });
     });
-    page.on('windowShown', (name, element, layout) =>
-      VendoriaHints.apply(element, layout.hints || [], shortcutOf));
+    page.on('windowShown', (name, element, layout) => {
+      VendoriaHints.apply(element, layout.hints || [], shortcutOf);
+      if (name === 'Form1') holdForMenu(element);
+    });
     // F1-F3 from the main window; a modal window keeps them.
     page.on('action', (name, top) => {
       if (top === 'Form1') runNamed(name);
@@ -90,9 +113,9 @@ globalThis.VendoriaExtras = (() => {
     // show; a control that answers the mouse keeps its own right click (a held picture buys with
     // any button), and a price field is no place for it.
     page.on('contextmenu', ({ event, window: name, control }) => {
-      if (name !== 'Form1' || !actions.length || !mainOnTop()) return;
+      if (name !== 'Form1') return;
       if (control && (mouseControls.has(control) || event.target.closest('input'))) return;
-      VendoriaMenu.show(event.clientX, event.clientY, menuEntries());
+      showMenu(event.clientX, event.clientY);
     });
     page.on('beep', () => VendoriaAudio.beep());
     page.on('sound', (clip) => VendoriaAudio.play(clip));

@@ -8,6 +8,7 @@
 
 globalThis.VendoriaMenu = (() => {
   let shown = null;
+  let pressed = false;  // a press on the open menu, which a click of the pointer must follow
 
   function close() {
     if (!shown) return;
@@ -31,7 +32,9 @@ globalThis.VendoriaMenu = (() => {
     const key = document.createElement('kbd');
     key.textContent = entry.shortcut || '';
     row.append(text, key);
-    row.addEventListener('click', () => {
+    row.addEventListener('click', (event) => {
+      // A finger lifted after the hold that opened the menu lands on an entry it never chose.
+      if (event.detail > 0 && !pressed) return;
       close();
       entry.run();
     });
@@ -76,6 +79,10 @@ globalThis.VendoriaMenu = (() => {
     menu.style.left = Math.max(0, Math.min(x, innerWidth - box.width)) + 'px';
     menu.style.top = Math.max(0, Math.min(y, innerHeight - box.height)) + 'px';
     shown = menu;
+    pressed = false;
+    menu.addEventListener('pointerdown', () => {
+      pressed = true;
+    });
     document.addEventListener('pointerdown', outside, true);
     menu.querySelector('[tabindex]').focus();
   }
