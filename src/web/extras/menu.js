@@ -9,12 +9,15 @@
 globalThis.VendoriaMenu = (() => {
   let shown = null;
   let pressed = false;  // a press on the open menu, which a click of the pointer must follow
+  let focusBack = null;  // where the keys were before the menu took them
 
   function close() {
     if (!shown) return;
+    const hadFocus = shown.contains(document.activeElement);
     shown.remove();
     shown = null;
     document.removeEventListener('pointerdown', outside, true);
+    if (hadFocus && focusBack && focusBack.isConnected) focusBack.focus({ preventScroll: true });
   }
 
   function outside(event) {
@@ -60,6 +63,7 @@ globalThis.VendoriaMenu = (() => {
 
   function show(x, y, entries) {
     close();
+    focusBack = document.activeElement;
     const menu = document.createElement('div');
     menu.className = 'vx-menu';
     menu.setAttribute('role', 'menu');

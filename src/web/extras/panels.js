@@ -17,7 +17,7 @@ globalThis.VendoriaPanels = (() => {
   // Among the page's windows, so that a box or a modal window opened later lies over a panel.
   const host = () => document.getElementById('desk') || document.body;
 
-  function make(name, title, onClose) {
+  function make(name, title) {
     const panel = document.createElement('section');
     panel.className = 'vx-panel';
     panel.dataset.panel = name;
@@ -38,7 +38,7 @@ globalThis.VendoriaPanels = (() => {
     body.className = 'vx-panel-body';
     panel.append(bar, body);
     host().append(panel);
-    open.set(name, { panel, body, onClose });
+    open.set(name, { panel, body, focusBack: null });
     return { panel, body };
   }
 
@@ -66,12 +66,17 @@ globalThis.VendoriaPanels = (() => {
     const shown = open.get(name);
     if (!shown) return;
     open.delete(name);
+    const hadFocus = shown.panel.contains(document.activeElement);
     shown.panel.remove();
-    if (shown.onClose) shown.onClose();
+    // The keys go back to the game.
+    if (hadFocus && shown.focusBack && shown.focusBack.isConnected)
+      shown.focusBack.focus({ preventScroll: true });
   }
 
   function bringUp(name) {
     const shown = open.get(name);
+    const from = document.activeElement;
+    if (from && !from.closest('.vx-panel, .vx-menu')) shown.focusBack = from;
     host().append(shown.panel);
     shown.panel.focus();
   }
