@@ -12,6 +12,8 @@
 EM_ASYNC_JS(int, vd_wait_event, (), { return await Vendoria.page.waitEvent(); });
 EM_JS(void, vd_take_event, (char* buffer, int size),
       { stringToUTF8(Vendoria.page.takeEvent(), buffer, size); });
+EM_JS(void, vd_set_stage, (int twipsPerPixel, int width, int height),
+      { Vendoria.page.setStage(twipsPerPixel, width, height); });
 EM_JS(void, vd_build_window, (const char* json),
       { Vendoria.page.buildWindow(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, vd_show_window, (const char* name), { Vendoria.page.showWindow(UTF8ToString(name)); });
@@ -75,6 +77,9 @@ std::string nextEvent() {
   return taken(vd_wait_event(), vd_take_event);
 }
 
+void setStage(int twipsPerPixel, int mainWidth, int mainHeight) {
+  vd_set_stage(twipsPerPixel, mainWidth, mainHeight);
+}
 void buildWindow(const std::string& layoutJson) {
   vd_build_window(layoutJson.c_str());
 }

@@ -14,6 +14,10 @@ namespace vendoria::web {
 // The next queued input, its fields joined by kFieldSeparator ("click", window, control).
 std::string nextEvent();
 
+// The twips in a CSS pixel and the main window's client size (twips): the page scales every
+// window alike so that the main window fits the browser's.
+void setStage(int twipsPerPixel, int mainWidth, int mainHeight);
+
 // A window's elements from its layout (JSON, see layout_json.h), not yet on the page; shown
 // and removed by name.
 void buildWindow(const std::string& layoutJson);

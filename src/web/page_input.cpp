@@ -51,6 +51,9 @@ MouseButton mouseButton(const std::string& text) {
   }
 }
 
+// The browser's name of the keypad's plus key.
+constexpr std::string_view kKeypadPlus = "NumpadAdd";
+
 std::string actionsJson() {
   return jsonArray(form1Actions(), [](const WindowAction& action) {
     return JsonObject{}
@@ -179,7 +182,7 @@ void WebPlatform::mainWindowInput(const std::vector<std::string>& event) {
   const bool keyUp = type == "key" && event.size() >= 3 && event[1] == "up";
   // Like a release, a key's release ends a hold wherever it lands.
   if (keyUp) {
-    form1_->keyUp(number(event[2]));
+    if (event[2] == kKeypadPlus) form1_->keyUp(Key::KeypadPlus);
     return;
   }
   if (!takesInput(mainWindow_.get())) return;
@@ -188,8 +191,11 @@ void WebPlatform::mainWindowInput(const std::vector<std::string>& event) {
   } else if (type == "sound" && event.size() >= 2) {
     form1_->switchSound(event[1] == "1");
   } else if (type == "key" && event.size() >= 3) {
-    if (event[1] == "down") form1_->keyDown(number(event[2]));
-    if (event[1] == "press") form1_->keyPress(number(event[2]));
+    if (event[1] == "down" && event[2] == kKeypadPlus) form1_->keyDown(Key::KeypadPlus);
+    // A character's code as the window hears it: only the one-byte characters have one.
+    if (event[1] == "press" && event[2].size() == 1 &&
+        static_cast<unsigned char>(event[2][0]) < 0x80)
+      form1_->keyPress(event[2][0]);
   }
 }
 

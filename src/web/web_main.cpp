@@ -4,6 +4,7 @@
 
 #include "core/game/program.h"
 #include "core/model/stored_names.h"
+#include "core/windows/form1_layout.h"
 #include "web/extras_bridge.h"
 #include "web/page_calls.h"
 #include "web/page_locale.h"
@@ -12,6 +13,8 @@
 using namespace vendoria;
 
 int main() {
+  web::setStage(kTwipsPerPixel, form1_layout::kWindow.clientWidth,
+                form1_layout::kWindow.clientHeight);
   web::WebPlatform platform;
   // A chosen seed plays exactly as the driver's `seed N`, so friends can share a game.
   const std::optional<std::uint64_t> seed = web::seedFromPage(web::seedParameter());

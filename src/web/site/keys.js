@@ -6,9 +6,8 @@
 
 (function () {
   const FOCUSABLE = new Set(['button', 'textbox', 'checkbox', 'option', 'drawing']);
-  const KEYPAD_PLUS = 107;
-  const LOWER_G = 103;
-  const F_KEYS = { F1: 'guide', F2: 'history', F3: 'sound' };
+  // Keys by the browser's names; the program maps them to the codes its windows know.
+  const KEYPAD_PLUS = 'NumpadAdd';
 
   function takesFocus(el) {
     return el && !el.hidden && el.getAttribute('aria-disabled') !== 'true' && FOCUSABLE.has(el.dataset.kind);
@@ -21,8 +20,10 @@
     return names.map((name) => win.controls.get(name)).filter(takesFocus);
   }
 
+  // The key in the actions' notation ("F1", "Ctrl+E"); null for a key no action could take.
   function shortcutOf(event) {
-    if (!event.ctrlKey || event.altKey || event.metaKey) return null;
+    if (event.altKey || event.metaKey) return null;
+    if (!event.ctrlKey) return /^F\d+$/.test(event.key) ? event.key : null;
     const key = event.key.length === 1 ? event.key.toUpperCase() : event.key;
     return 'Ctrl+' + key;
   }
@@ -58,27 +59,25 @@
       const win = windows.get(top.name);
       if (!win) return;
       const main = top.name === 'Form1';
-      if (F_KEYS[event.key]) {
-        event.preventDefault();
-        if (!event.repeat) emit('action', F_KEYS[event.key], top.name);
-        return;
-      }
-      if (event.code === 'NumpadAdd') {
+      if (event.code === KEYPAD_PLUS) {
         // Keypad plus belongs to the window: it never types a '+' into a price.
         event.preventDefault();
         if (main && !event.repeat) send('key', 'down', KEYPAD_PLUS);
         return;
       }
+      // The main window's actions: a click of their control, or the page's own (the guide, the
+      // history, the sound switch), which may also answer over another window.
       const shortcut = shortcutOf(event);
-      if (shortcut) {
-        const action = main && actions().find((a) => a.shortcut === shortcut);
-        if (action) {
-          event.preventDefault();
-          if (action.control) send('click', 'Form1', action.control);
-          else emit('action', action.name, top.name);
-        }
+      const action = shortcut && actions().find((a) => a.shortcut === shortcut);
+      if (action) {
+        event.preventDefault();
+        if (event.repeat) return;
+        if (!action.control) emit('action', action.name, top.name);
+        else if (main) send('click', 'Form1', action.control);
         return;
       }
+      if (/^F\d+$/.test(event.key)) event.preventDefault();
+      if (event.ctrlKey || event.altKey || event.metaKey) return;
       if (event.key === 'Escape') {
         event.preventDefault();
         if (win.layout.cancelButton) send('click', win.name, win.layout.cancelButton);
@@ -98,14 +97,13 @@
         send('click', win.name, focused.dataset.control);
         return;
       }
-      // g plays the day first and then reaches the focused control, as on the desktop.
-      if (main && event.key === 'g' && !event.ctrlKey && !event.altKey && !event.metaKey)
-        send('key', 'press', LOWER_G);
+      // A typed character reaches the main window first (g plays the day), then the control.
+      if (main && event.key.length === 1) send('key', 'press', event.key);
     }, true);
 
     document.addEventListener('keyup', (event) => {
       // Its release ends the hold wherever it lands.
-      if (event.code === 'NumpadAdd') {
+      if (event.code === KEYPAD_PLUS) {
         event.preventDefault();
         send('key', 'up', KEYPAD_PLUS);
       }

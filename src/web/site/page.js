@@ -81,13 +81,15 @@
   }
 
   // ---- scaling: the main window's size fills the browser's window, proportions kept --------------
-  const MAIN_WIDTH = 5805 / 15 + 2;
-  const MAIN_HEIGHT = 5220 / 15 + 24;
+  // The main window's outer size in CSS pixels: its client area, its border and title bar.
+  const stage = { width: 0, height: 0 };
+  const TITLE_AND_BORDER = { width: 2, height: 24 };
   let scale = 1;
   function fit() {
+    if (!stage.width) return;
     const margin = Math.min(window.innerWidth, window.innerHeight) < 500 ? 4 : 24;
-    scale = Math.max(0.1, Math.min((window.innerWidth - margin) / MAIN_WIDTH,
-                                   (window.innerHeight - margin) / MAIN_HEIGHT));
+    scale = Math.max(0.1, Math.min((window.innerWidth - margin) / stage.width,
+                                   (window.innerHeight - margin) / stage.height));
     for (const layer of layers) {
       const el = layer.element;
       el.style.transform = 'scale(' + scale + ') translate(-50%, -50%)';
@@ -110,6 +112,12 @@
         window.vendoriaTicks += 1;
       }
       return event;
+    },
+    setStage(twipsPerPixel, width, height) {
+      VendoriaWindows.twipsPerPixel = twipsPerPixel;
+      stage.width = width / twipsPerPixel + TITLE_AND_BORDER.width;
+      stage.height = height / twipsPerPixel + TITLE_AND_BORDER.height;
+      fit();
     },
     buildWindow(layout) {
       const win = VendoriaWindows.buildWindow(layout, { send });

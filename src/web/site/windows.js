@@ -4,9 +4,10 @@
 'use strict';
 
 (function () {
-  const TWIPS_PER_PIXEL = 15;
+  // Set by the program (page.setStage) before it builds a window.
+  const api = { twipsPerPixel: 1 };
   const TEXT_SLACK = 4;
-  const px = (twips) => twips / TWIPS_PER_PIXEL + 'px';
+  const px = (twips) => twips / api.twipsPerPixel + 'px';
 
   // The faces the desktop draws with, then what a browser without them may use instead.
   const FALLBACKS = {
@@ -151,12 +152,12 @@
     const [x1, y1] = line.from;
     const [x2, y2] = line.to;
     const half = Math.floor(line.width / 2);
-    const left = Math.min(x1, x2) / TWIPS_PER_PIXEL;
-    const top = Math.min(y1, y2) / TWIPS_PER_PIXEL;
+    const left = Math.min(x1, x2) / api.twipsPerPixel;
+    const top = Math.min(y1, y2) / api.twipsPerPixel;
     el.style.left = (y1 === y2 ? left : left - half) + 'px';
     el.style.top = (y1 === y2 ? top - half : top) + 'px';
-    el.style.width = (y1 === y2 ? Math.abs(x2 - x1) / TWIPS_PER_PIXEL + 1 : line.width) + 'px';
-    el.style.height = (y1 === y2 ? line.width : Math.abs(y2 - y1) / TWIPS_PER_PIXEL + 1) + 'px';
+    el.style.width = (y1 === y2 ? Math.abs(x2 - x1) / api.twipsPerPixel + 1 : line.width) + 'px';
+    el.style.height = (y1 === y2 ? line.width : Math.abs(y2 - y1) / api.twipsPerPixel + 1) + 'px';
     el.style.background = line.color || 'currentColor';
     return el;
   }
@@ -295,5 +296,5 @@
     }
   }
 
-  window.VendoriaWindows = { buildWindow, mirrorControl, cssFont };
+  window.VendoriaWindows = Object.assign(api, { buildWindow, mirrorControl, cssFont });
 })();
