@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "core/platform/attempt.h"
 #include "core/windows/dialog_hints.h"
 #include "core/windows/form1_actions.h"
 #include "core/windows/form1_hints.h"
@@ -101,7 +102,11 @@ void WebPlatform::run() {
 }
 
 void WebPlatform::runUntil(const std::function<bool()>& done) {
-  while (!ended_ && !done()) dispatch(splitFields(nextEvent()));
+  // A handler that fails is skipped and reported, as a step of the load is; the game goes on.
+  while (!ended_ && !done()) {
+    const std::vector<std::string> event = splitFields(nextEvent());
+    attempt(*this, [&] { dispatch(event); });
+  }
 }
 
 WindowBinder* WebPlatform::windowNamed(const std::string& name) {
