@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """"Sair" asks Yes/No/Cancel in a modal box answered by a click: No and Cancel leave the game as it
-was, Yes stores the window's place and ends the program with a page that plays again."""
+was, Yes stores the window's place and ends the program with a page that plays again, which
+offers the period it kept."""
 from page_fixture import PageTest, main, messages, run_driver
 
 
@@ -9,6 +10,9 @@ class QuitBox(PageTest):
     def test_each_answer_clicked(self):
         steps, _ = run_driver(["start", "answer 7", "click Command2"])
         [(style, text, _)] = messages(steps[-1][1])
+        # The period a closed game keeps, offered at the next start.
+        steps, _ = run_driver(["start", "click Command1", "stop close", "answer 7", "start"])
+        [kept] = messages(steps[-1][1])
         page = self.page
         page.open("?seed=1")
         page.setup_ok()
@@ -42,6 +46,8 @@ class QuitBox(PageTest):
                 self.assertIsNotNone(page.setting("Top"))
                 self.assertIsNotNone(page.setting("Left"))
                 again.click()
+                self.assertEqual(page.read_box()[:2], kept[:2])
+                page.answer("Não")
                 page.window("Form3")
 
 

@@ -7,7 +7,7 @@ not a table is refused with a box and changes nothing."""
 import os
 import tempfile
 
-from page_fixture import ActionChains, PageTest, main, run_driver, table_bytes
+from page_fixture import ActionChains, PageTest, main, messages, run_driver, table_bytes
 
 # A name outside ASCII, so the file's Windows-1252 names are read and written as such.
 TABLE = table_bytes([("Zé Limonada", 90000), ("Bia", 40000), ("Caio", 20000),
@@ -29,6 +29,9 @@ class HighScoreTable(PageTest):
         board = {line.split(" = ")[0][len("Form2."):]: line.split(" = ", 1)[1].strip('"')
                  for line in steps[-1][1] if line.startswith("Form2.")}
         self.assertEqual(len(board), 10)
+        # The period the page keeps after each move, offered again after the reload.
+        steps, _ = run_driver(["start", "stop close", "answer 7", "start"])
+        [kept] = messages(steps[-1][1])
 
         page.open("?seed=1")
         page.setup_ok()
@@ -38,7 +41,8 @@ class HighScoreTable(PageTest):
         self.import_file("Lemons.dat", TABLE)
 
         page.browser.refresh()
-        page.window("Form3")
+        self.assertEqual(page.read_box()[:2], kept[:2])
+        page.answer("Não")
         page.setup_ok()
         self.assertEqual(self.board(), board)
         self.assertEqual(self.export(), TABLE)
