@@ -3,7 +3,8 @@
 """"Sair" asks Yes/No/Cancel in a modal box answered by a click: No and Cancel leave the game as it
 was, Yes stores the window's place and ends the program with a page that plays again, which
 offers the period it kept."""
-from page_fixture import PageTest, main, messages, run_driver
+from driver_transcript import messages, run_driver
+from page_fixture import PageTest, main
 
 
 class QuitBox(PageTest):

@@ -11,7 +11,8 @@ ticks of its own clock.
 """
 import re
 
-from page_fixture import PageTest, displays, layout_controls, main, messages, run_driver
+from driver_transcript import displays, layout_controls, messages, run_driver
+from page_fixture import PageTest, main
 
 SEED = 2  # its three days bring the private event's box
 MOVES = [

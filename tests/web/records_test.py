@@ -7,7 +7,8 @@ not a table is refused with a box and changes nothing."""
 import os
 import tempfile
 
-from page_fixture import ActionChains, PageTest, main, messages, run_driver, table_bytes
+from driver_transcript import messages, run_driver, table_bytes
+from page_fixture import ActionChains, PageTest, main
 
 # A name outside ASCII, so the file's Windows-1252 names are read and written as such.
 TABLE = table_bytes([("Zé Limonada", 90000), ("Bia", 40000), ("Caio", 20000),
