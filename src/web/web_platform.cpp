@@ -6,6 +6,7 @@
 #include "core/model/stored_names.h"
 #include "core/platform/kept_period.h"
 #include "web/base64.h"
+#include "web/extras_data.h"
 #include "web/page_calls.h"
 
 namespace vendoria::web {
@@ -145,26 +146,21 @@ void WebPlatform::stepSkipped(const std::string& why) {
   reportSkippedStep(why);
 }
 
-// A table brought from elsewhere replaces the stored one only when it is one: 250 bytes or
-// more that need no repair.
+// A table brought from elsewhere replaces the stored one only when it is one the game would
+// keep (web/extras_data.h: recordsTable).
 void WebPlatform::importTable(const std::string& base64) {
   const std::optional<std::string> bytes = fromBase64(base64);
-  HighScoreTable table;
-  bool valid = bytes && bytes->size() >= kHighScoreFileSize;
-  if (valid) {
-    table = tableFromRecords(*bytes);
-    valid = !RepairHighScores(table);
-  }
+  const std::optional<HighScoreTable> table = bytes ? recordsTable(*bytes) : std::nullopt;
   if (!session_) return;
-  if (!valid) {
+  if (!table) {
     showMessage(
         "Este arquivo não é uma tabela de recordes do Vendoria (Lemons.dat, 250 bytes).\n"
         "Nada foi mudado.",
         MessageStyle::Exclamation);
     return;
   }
-  session_->HighScores = table;
-  saveHighScores(table, session_->HighScoreFile);
+  session_->HighScores = *table;
+  saveHighScores(*table, session_->HighScoreFile);
 }
 
 }  // namespace vendoria::web
