@@ -249,8 +249,19 @@
     UY: 'UYU', CH: 'CHF', IN: 'INR', CN: 'CNY', RU: 'RUB', PL: 'PLN', SE: 'SEK', NO: 'NOK',
     DK: 'DKK', CZ: 'CZK', AO: 'AOA', MZ: 'MZN', ZA: 'ZAR', KR: 'KRW', TR: 'TRY',
   };
+  // The first number format a page asks for makes the browser load its number data (tens of ms),
+  // so the facts are kept per language and browser build, worked out again when either changes.
   function localeFacts() {
     const language = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+    const key = 'Tavrenko/Vendoria/page/numbers';
+    const stamp = language + '\n' + navigator.userAgent + '\n';
+    const kept = page.readStored(key);
+    if (kept && kept.startsWith(stamp)) return kept.slice(stamp.length);
+    const facts = workOutLocaleFacts(language);
+    page.writeStored(key, stamp + facts);
+    return facts;
+  }
+  function workOutLocaleFacts(language) {
     try {
       const numbers = new Intl.NumberFormat(language).formatToParts(1234567.5);
       const part = (type) => (numbers.find((p) => p.type === type) || { value: '' }).value;
@@ -391,5 +402,12 @@
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => showFailure(String(what)),
+    // The code index.html began compiling (vendoria.js comes too late to start it itself).
+    instantiateWasm(imports, receive) {
+      window.vendoriaCode
+        .then((code) => WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code)))
+        .catch((error) => showFailure(String(error)));
+      return {};
+    },
   };
 })();
