@@ -2,12 +2,15 @@
 
 #include "web/layout_json.h"
 
+#include <cstdlib>
+
 #include "core/controls/check_box.h"
 #include "core/controls/image.h"
 #include "core/controls/link.h"
 #include "core/controls/report_area.h"
 #include "core/controls/stand_ins.h"
 #include "core/controls/text_box.h"
+#include "core/rules/window_placement.h"
 #include "web/json_text.h"
 
 namespace vendoria::web {
@@ -129,6 +132,17 @@ std::string names(std::span<const std::string_view> list) {
   return jsonArray(list, [](std::string_view name) { return jsonString(name); });
 }
 
+// A window that opens at a place of its own on the desktop's screen: that place measured from
+// the main window's outer top left where it first opens, since the page has no screen of its own
+// and always shows the main window in the middle.
+std::string opensAt(const WindowLayout& layout) {
+  if (layout.centred) return "null";
+  const long mainLeft = std::strtol(Placement::DefaultLeft, nullptr, 10);
+  const long mainTop = std::strtol(Placement::DefaultTop, nullptr, 10);
+  return "[" + std::to_string(layout.left - mainLeft) + "," + std::to_string(layout.top - mainTop) +
+         "]";
+}
+
 }  // namespace
 
 std::string layoutJson(const WindowLayout& layout, const std::string& caption, bool modal,
@@ -190,6 +204,7 @@ std::string layoutJson(const WindowLayout& layout, const std::string& caption, b
       .raw("font", font(layout.font))
       .raw("background", cssColor(layout.background))
       .text("frame", frameName(layout.frame))
+      .raw("at", opensAt(layout))
       .raw("frames", frames)
       .raw("shapes", shapes)
       .raw("lines", lines)

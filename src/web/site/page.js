@@ -92,8 +92,18 @@
                                    (window.innerHeight - margin) / stage.height));
     for (const layer of layers) {
       const el = layer.element;
-      el.style.transform = 'scale(' + scale + ') translate(-50%, -50%)';
+      el.style.transform = 'scale(' + scale + ') ' + placeInStage(layer);
     }
+  }
+  // Centred, or with its client area where the desktop puts it beside the main window (which is
+  // the stage, in the middle); in the window's own pixels, before the scale.
+  function placeInStage(layer) {
+    const at = layer.kind === 'window' && layer.at;
+    const client = at && layer.element.querySelector('.client');
+    if (!client) return 'translate(-50%, -50%)';
+    const x = at[0] / VendoriaWindows.twipsPerPixel - stage.width / 2 - client.offsetLeft - layer.element.clientLeft;
+    const y = at[1] / VendoriaWindows.twipsPerPixel - stage.height / 2 - client.offsetTop - layer.element.clientTop;
+    return 'translate(' + x + 'px, ' + y + 'px)';
   }
   window.addEventListener('resize', fit);
 
@@ -128,7 +138,7 @@
       const win = windows.get(name);
       if (!win || win.shown) return;
       win.shown = true;
-      addLayer({ kind: 'window', name, element: win.element, modal: win.layout.modal });
+      addLayer({ kind: 'window', name, element: win.element, modal: win.layout.modal, at: win.layout.at });
       const first = win.pendingFocus || firstFocus(win);
       win.pendingFocus = null;
       if (first) first.focus({ preventScroll: true });
