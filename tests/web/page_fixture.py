@@ -102,6 +102,24 @@ class PageTest(unittest.TestCase):
         self.addCleanup(page.check_console, self)
         return page
 
+    def assert_main_window_shows(self, page, controls, expected, move):
+        """Every control of the main window and its caption as the driver's `show` printed them
+        (`expected`, from displays()); a picture by its name."""
+        images = {name for name, kind in controls if kind == "Image"}
+        shown = page.displays("Form1")
+        caption = expected["Form1"]["text"]
+        self.assertEqual(page.browser.title, caption, f"after {move}: the title")
+        self.assertEqual(page.window("Form1").get_attribute("data-text"), caption,
+                         f"after {move}: the caption")
+        for name, _ in controls:
+            self.assertIn(name, shown, f"no element for {name}")
+            want, got = expected[name], shown[name]
+            if name in images:
+                self.assertEqual(got["picture"], want["text"], f"after {move}: {name}'s picture")
+                want = dict(want, text=got["text"])
+            for field in ("text", "hidden", "disabled", "checked", "lines"):
+                self.assertEqual(got[field], want[field], f"after {move}: {name}'s {field}")
+
 
 class Page:
     def __init__(self, browser, base):

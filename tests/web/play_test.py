@@ -56,28 +56,12 @@ class PlayMatchesDriver(PageTest):
             else:
                 self.make(page, move)
             seen_boxes += page.settle(boxes)
-            self.assert_shows(page, controls, expected, move)
+            self.assert_main_window_shows(page, controls, expected, move)
             if screenshots and move == "start":
                 page.screenshot("web-main.png")
         self.assertTrue(seen_boxes, "the seed's days were chosen to show a box")
         if screenshots:
             page.screenshot("web-day.png")
-
-    def assert_shows(self, page, controls, expected, move):
-        images = {name for name, kind in controls if kind == "Image"}
-        shown = page.displays("Form1")
-        caption = expected["Form1"]["text"]
-        self.assertEqual(page.browser.title, caption, f"after {move}: the title")
-        self.assertEqual(page.window("Form1").get_attribute("data-text"), caption,
-                         f"after {move}: the caption")
-        for name, _ in controls:
-            self.assertIn(name, shown, f"no element for {name}")
-            want, got = expected[name], shown[name]
-            if name in images:
-                self.assertEqual(got["picture"], want["text"], f"after {move}: {name}'s picture")
-                want = dict(want, text=got["text"])
-            for field in ("text", "hidden", "disabled", "checked", "lines"):
-                self.assertEqual(got[field], want[field], f"after {move}: {name}'s {field}")
 
     def make(self, page, move):
         click = re.fullmatch(r"click (\S+)", move)

@@ -107,6 +107,12 @@
   }
   window.addEventListener('resize', fit);
 
+  // The start is over when the player can first act: on the setup window, or on the box that
+  // comes before it (a kept period to continue, or one that cannot be read).
+  function markReady() {
+    if (!performance.getEntriesByName('vendoria-ready').length) performance.mark('vendoria-ready');
+  }
+
   // ---- the program's calls --------------------------------------------------------------------
   const page = {
     waitEvent() {
@@ -142,8 +148,7 @@
       const first = win.pendingFocus || firstFocus(win);
       win.pendingFocus = null;
       if (first) first.focus({ preventScroll: true });
-      if (name === 'Form3' && !performance.getEntriesByName('vendoria-ready').length)
-        performance.mark('vendoria-ready');
+      if (name === 'Form3') markReady();
       emit('windowShown', name, win.element, win.layout);
     },
     removeWindow(name) {
@@ -183,6 +188,7 @@
       addLayer({ kind: 'box', id, element, modal: true, dismiss, buttons });
       const first = element.querySelector('button');
       if (first) first.focus({ preventScroll: true });
+      markReady();
       emit('boxShown', element, { text, style, title });
     },
     removeBox(id) {
