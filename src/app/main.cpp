@@ -30,8 +30,7 @@ namespace {
 
 // Answers --help and --version, or refuses the command line, before any display is needed.
 // -1 when the game is to be played.
-int answerCommandLine(int argc, char** argv) {
-  const CommandLine line = readCommandLine(argc, argv);
+int answerCommandLine(const CommandLine& line) {
   switch (line.action) {
     case CommandLine::Action::Help:
       std::fputs(helpText().c_str(), stdout);
@@ -65,7 +64,8 @@ int startingScale(Storage& storage) {
 // Without a main window (the dialog closed some other way) or once the game has ended during
 // start-up, there is nothing to run.
 int main(int argc, char** argv) {
-  if (const int answered = answerCommandLine(argc, argv); answered >= 0) return answered;
+  const CommandLine line = readCommandLine(argc, argv);
+  if (const int answered = answerCommandLine(line); answered >= 0) return answered;
 
   nameSoundStreams();
   ignoreRelativeBaseDirectories();
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
 
   QtPlatform platform;
   setWindowScale(startingScale(platform));
-  RandomSource random = RandomSource::fromClock();
+  RandomSource random = line.seed ? RandomSource::fromSeed(*line.seed) : RandomSource::fromClock();
   Program program(platform, random, localeFactsFromQt(locale));
   registerDialogViews(platform, describeDialog);
   program.session.HighScoreFile = data.tableFile;
