@@ -7,6 +7,7 @@
 #   ./run.sh test fuzz     builds the fuzz targets (clang, libFuzzer) and runs each for a while
 #   ./run.sh test web      the core and the scenario driver as WebAssembly, their tests under node
 #                          (./run.sh test runs these too, after the native suite)
+#   ./run.sh web           builds the game's web page and serves it on http://127.0.0.1:8000/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -47,7 +48,12 @@ build() {
 
 action="${1:-play}"
 preset="${2:-default}"
-install_missing "${packages[@]}"
+if [ "$action" = web ]; then
+  # The page needs only the WebAssembly build and a server: no Qt.
+  install_missing cmake ninja-build python3 "${web_packages[@]}"
+else
+  install_missing "${packages[@]}"
+fi
 if [ "$action" = test ] && { [ "$preset" = default ] || [ "$preset" = web ]; }; then
   install_missing "${web_packages[@]}"
 fi
@@ -67,8 +73,15 @@ case "$action" in
       ctest --preset web --output-on-failure --timeout 600
     fi
     ;;
+  web)
+    # The site is a static folder: Python's own server, on the loopback address only.
+    cmake --preset web >/dev/null
+    cmake --build --preset web --target vendoria_site
+    echo "Vendoria no navegador: http://127.0.0.1:8000/ (Ctrl+C para parar)"
+    exec python3 -m http.server --bind 127.0.0.1 8000 --directory build/web/site
+    ;;
   *)
-    echo "usage: $0 play | test [asan|fuzz|web]" >&2
+    echo "usage: $0 play | test [asan|fuzz|web] | web" >&2
     exit 2
     ;;
 esac

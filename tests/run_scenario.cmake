@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays SCRIPT with DRIVER in a fresh WORKDIR and compares the transcript with the file beside
 # the script named like it with the ending .expected. Files named NAME.Lemons.dat beside the
-# script are copied into WORKDIR as Lemons.dat first; after the run, a NAME.Lemons.hex beside
+# script are copied into WORKDIR as Lemons.dat first, and NAME.Periodo.txt as Periodo.txt (a
+# period kept by an earlier run); after the run, a NAME.Lemons.hex beside
 # the script must equal the hex dump of the Lemons.dat left behind.
 # With UPDATE set, the run rewrites NAME.expected (and an existing NAME.Lemons.hex) instead.
 # EMULATOR, when set, is the program that runs DRIVER (node for the WebAssembly build).
@@ -11,6 +12,9 @@ file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 if(EXISTS ${dir}/${name}.Lemons.dat)
   file(COPY_FILE ${dir}/${name}.Lemons.dat ${WORKDIR}/Lemons.dat)
+endif()
+if(EXISTS ${dir}/${name}.Periodo.txt)
+  file(COPY_FILE ${dir}/${name}.Periodo.txt ${WORKDIR}/Periodo.txt)
 endif()
 execute_process(COMMAND ${EMULATOR} ${DRIVER} ${SCRIPT} WORKING_DIRECTORY ${WORKDIR}
                 OUTPUT_VARIABLE transcript RESULT_VARIABLE status)

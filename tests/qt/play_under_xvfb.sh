@@ -131,6 +131,22 @@ click() {
   sleep 0.1
 }
 title() { xdotool getwindowname "$main"; }
+# The window's close button (Alt+F4 of the window manager): the game must end, cleanly.
+close_game() {
+  xdotool windowactivate --sync "$main" key alt+F4
+  for _ in $(seq 1 50); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$game" 2>/dev/null; then fail "the game did not end when its window was closed"; fi
+  local status=0
+  wait "$game" || status=$?
+  game=""
+  [ "$status" -eq 0 ] || { cat "$scratch/game.log"; fail "the game exited with $status"; }
+  if grep -E "runtime error|AddressSanitizer" "$scratch/game.log"; then
+    fail "the sanitizers found a fault while the game ran"
+  fi
+}
 
 cd "$scratch/work"
 "$program" >"$scratch/game.log" 2>&1 &
@@ -233,20 +249,9 @@ shot play-about.png
 xdotool key Return
 until_true no_others || fail "the About dialog did not close"
 
-# The window's close button (Alt+F4 of the window manager): the place is stored, the game ends.
-xdotool windowactivate --sync "$main" key alt+F4
-for _ in $(seq 1 50); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game" 2>/dev/null; then fail "the game did not end when its window was closed"; fi
-status=0
-wait "$game" || status=$?
-game=""
-[ "$status" -eq 0 ] || { cat "$scratch/game.log"; fail "the game exited with $status"; }
-if grep -E "runtime error|AddressSanitizer" "$scratch/game.log"; then
-  fail "the sanitizers found a fault while the game ran"
-fi
+# The window's close button: the place is stored, the running period kept, the game ends.
+closed_title="$(title)"
+close_game
 
 settings="$XDG_CONFIG_HOME/Tavrenko/Vendoria.conf"
 [ -f "$settings" ] || fail "no settings file at $settings"
@@ -260,5 +265,27 @@ echo "stored place: Top=$top Left=$left"
 # The table lies in the player's data folder, whatever folder the game was started from.
 [ -s "$XDG_DATA_HOME/Tavrenko/Vendoria/Lemons.dat" ] || fail "no high-score file in the data folder"
 [ ! -e "$scratch/work/Lemons.dat" ] || fail "a high-score file in the folder the game started from"
+
+# The period closed on day 5 is kept beside the table; the next start offers to continue it,
+# and Enter (Sim) opens the main window on that day in place of the setup dialog.
+kept="$XDG_DATA_HOME/Tavrenko/Vendoria/Periodo.txt"
+[ -s "$kept" ] || fail "no kept period in the data folder"
+grep -qx 'TiPo(16) "5"' "$kept" || fail "the kept period is not on day 5: $(grep TiPo "$kept")"
+"$program" >>"$scratch/game.log" 2>&1 &
+game=$!
+main=""
+box="$(await '^Vendoria$')" || fail "no box offered to continue the period"
+shot play-continue-box.png
+xdotool windowactivate --sync "$box" key Return
+main="$(await "$main_title")" || fail "the main window did not appear after Sim"
+until_true no_others || fail "a window besides the main window after Sim"
+[ "$(title)" = "$closed_title" ] || fail "continued as \"$(title)\", closed as \"$closed_title\""
+shot play-continued.png
+# Day 5 plays on, and the period is kept on day 6.
+xdotool windowactivate --sync "$main" key g
+answer_boxes
+until_true grep -qx 'TiPo(16) "6"' "$kept" || fail "day 5 was played but not kept"
+close_game
+grep -qx 'TiPo(16) "6"' "$kept" || fail "the close did not keep day 6"
 echo "played: setup, Enter on +, a release during a box, supplies, a held picture, a batch,"
-echo "a price, four days, Placar, Sobre, close"
+echo "a price, four days, Placar, Sobre, close, continue on day 5, a fifth day, close"

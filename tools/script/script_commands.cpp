@@ -29,6 +29,7 @@ std::span<const ScriptRunner::Command> ScriptRunner::commands() {
     {"type",    "CONTROL \"TEXT\"",                       &ScriptRunner::type},
     {"tick",    "[N]",                                    &ScriptRunner::tick},
     {"close",   "",                                       &ScriptRunner::close},
+    {"stop",    "close|kill",                             &ScriptRunner::stop},
     {"window",  "normal|minimized|maximized | TOP LEFT",  &ScriptRunner::window},
     {"about",   "move|click CONTROL",                     &ScriptRunner::about},
     {"desktop", "CODE | error N \"TEXT\"",                &ScriptRunner::desktop},
@@ -59,7 +60,8 @@ void ScriptRunner::locale(ScriptArguments& args) {
 void ScriptRunner::seed(ScriptArguments& args) {
   const auto first = static_cast<std::uint64_t>(args.whole(0, 4'000'000'000));
   args.end();
-  random_.setSeedSource(RandomSource::countingFrom(first));
+  random_.countFrom(first);
+  lastSeed_ = first;
 }
 
 void ScriptRunner::draws(ScriptArguments& args) {
@@ -194,6 +196,23 @@ void ScriptRunner::close(ScriptArguments& args) {
   auto& main = form();
   if (!main.onCloseRequest) throw Failure{"the window cannot be closed yet"};
   main.onCloseRequest();
+}
+
+void ScriptRunner::stop(ScriptArguments& args) {
+  const auto how = args.word();
+  args.end();
+  auto& main = form();
+  if (how == "close") {
+    if (!main.onCloseRequest) throw Failure{"the window cannot be closed yet"};
+    main.onCloseRequest();
+  } else if (how != "kill") {
+    throw Failure{"stop close or stop kill"};
+  }
+  // The run is over; a later start is a new run of the program, whose generator counts from
+  // the script's seed again. What a run keeps (settings, the table, a period) stays.
+  program_.reset();
+  platform_.ended = false;
+  random_.countFrom(lastSeed_);
 }
 
 void ScriptRunner::window(ScriptArguments& args) {

@@ -10,15 +10,6 @@
 namespace vendoria {
 namespace {
 
-std::string currencyText(Currency amount) {
-  const std::int64_t ticks = amount.ticks();
-  const unsigned long long magnitude = ticks < 0 ? 0ULL - static_cast<unsigned long long>(ticks)
-                                                 : static_cast<unsigned long long>(ticks);
-  std::string fraction = std::to_string(magnitude % 10000);
-  fraction.insert(0, 4 - fraction.size(), '0');
-  return (ticks < 0 ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction;
-}
-
 std::string describe(const Control& control) {
   std::string text;
   if (auto* report = dynamic_cast<const ReportArea*>(&control)) {
@@ -76,16 +67,16 @@ void ScriptRunner::printState() {
   const auto field = [&](const char* name, const std::string& value) {
     say(std::string(name) + " = " + value);
   };
-  field("SugarPrice", currencyText(s.SugarPrice));
-  field("LemonPrice", currencyText(s.LemonPrice));
-  field("WaterPrice", currencyText(s.WaterPrice));
-  field("SnackPrice", currencyText(s.SnackPrice));
-  field("DailyWage", currencyText(s.DailyWage));
+  field("SugarPrice", fourDecimals(s.SugarPrice));
+  field("LemonPrice", fourDecimals(s.LemonPrice));
+  field("WaterPrice", fourDecimals(s.WaterPrice));
+  field("SnackPrice", fourDecimals(s.SnackPrice));
+  field("DailyWage", fourDecimals(s.DailyWage));
   field("SugarStock", shortestText(s.SugarStock));
   field("LemonStock", shortestText(s.LemonStock));
   field("WaterStock", shortestText(s.WaterStock));
   field("SnackStock", std::to_string(s.SnackStock));
-  field("Cash", currencyText(s.Cash));
+  field("Cash", fourDecimals(s.Cash));
   field("TemperatureForecast", std::to_string(s.TemperatureForecast));
   field("RainChance", std::to_string(s.RainChance));
   field("Employees", std::to_string(s.Employees));
@@ -99,7 +90,7 @@ void ScriptRunner::printState() {
   field("LemonShortageDays", std::to_string(s.LemonShortageDays));
   field("WaterShortageDays", std::to_string(s.WaterShortageDays));
   field("SnackShortageDays", std::to_string(s.SnackShortageDays));
-  field("EventCupPrice", currencyText(s.EventCupPrice));
+  field("EventCupPrice", fourDecimals(s.EventCupPrice));
   const Session& session = program_->session;
   field("Score", std::to_string(session.Score));
   field("PeriodDays", std::to_string(session.Settings.PeriodDays));
@@ -117,8 +108,8 @@ void ScriptRunner::printHistory() {
     say("day " + std::to_string(d.Day) + " " + weatherWord(d.Weather) + " " +
         std::to_string(d.Temperature) + " made " + std::to_string(d.CupsMade) + " sold " +
         std::to_string(d.CupsSold) + " snacks " + std::to_string(d.SnacksSold) + " takings " +
-        currencyText(d.Takings) + " costs " + currencyText(d.Costs) + " cash " +
-        currencyText(d.Cash) + " score " + std::to_string(d.Score));
+        fourDecimals(d.Takings) + " costs " + fourDecimals(d.Costs) + " cash " +
+        fourDecimals(d.Cash) + " score " + std::to_string(d.Score));
   }
 }
 

@@ -66,6 +66,7 @@ class ScriptRunner {
   void type(ScriptArguments& args);
   void tick(ScriptArguments& args);
   void close(ScriptArguments& args);
+  void stop(ScriptArguments& args);
   void window(ScriptArguments& args);
   void about(ScriptArguments& args);
   void desktop(ScriptArguments& args);
@@ -98,6 +99,7 @@ class ScriptRunner {
   std::string setupLevel_ = "easy";
   int setupAddressClicks_ = 0;
   long mostTicks_ = 1'000'000;
+  std::uint64_t lastSeed_ = 1;
 };
 
 }  // namespace vendoria

@@ -54,12 +54,12 @@ void connectControls(Form1& form) {
   form.Command4.onClick = [&form] { scoreboardOrNewPeriod(form.stand); };
 }
 
-void connectWindow(Form1& form) {
+void connectWindow(Form1& form, MainWindowStart start) {
   // The steps of the window's load are each attempted on their own.
-  form.onLoad = [&form] {
+  form.onLoad = [&form, start] {
     attempt(form.platform, [&form] { RestoreWindowPosition(form.stand); });
     attempt(form.platform, [&form] { loadHighScoreTable(form.stand); });
-    attempt(form.platform, [&form] { CaRReGa(form.stand); });
+    if (start == MainWindowStart::NewGame) attempt(form.platform, [&form] { CaRReGa(form.stand); });
   };
   form.onTick = [&form] {
     if (heldPurchases(form.stand) && heldProduction(form.stand)) refreshMaxProduction(form.stand);
@@ -83,9 +83,9 @@ void connectWindow(Form1& form) {
 
 }  // namespace
 
-void connectForm1(Form1& form) {
+void connectForm1(Form1& form, MainWindowStart start) {
   connectControls(form);
-  connectWindow(form);
+  connectWindow(form, start);
 }
 
 }  // namespace vendoria

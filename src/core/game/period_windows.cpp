@@ -4,6 +4,7 @@
 
 #include "core/rules/high_score_table.h"
 #include "core/rules/new_period.h"
+#include "core/rules/period_keeping.h"
 #include "core/windows/form1_displays.h"
 #include "core/windows/form2.h"
 #include "core/windows/form3.h"
@@ -16,12 +17,15 @@ void playNextDay(Stand& stand) {
 }
 
 void endDay(Stand& stand, DayEnd end) {
-  if (end == DayEnd::PeriodGoesOn) return;
-  if (end == DayEnd::PeriodOverWithPlace) {
-    MarcaDor nameEntry([&stand](const std::string& name) { enterHighScore(stand, name); });
-    stand.platform.showModal(nameEntry);
+  if (end != DayEnd::PeriodGoesOn) {
+    if (end == DayEnd::PeriodOverWithPlace) {
+      MarcaDor nameEntry([&stand](const std::string& name) { enterHighScore(stand, name); });
+      stand.platform.showModal(nameEntry);
+    }
+    showPeriodOver(stand);
   }
-  showPeriodOver(stand);
+  // A bankruptcy during the day has closed the period too: then nothing stays kept.
+  keepRunningPeriod(stand);
 }
 
 void scoreboardOrNewPeriod(Stand& stand) {
@@ -30,6 +34,7 @@ void scoreboardOrNewPeriod(Stand& stand) {
     stand.platform.showModal(table);
     return;
   }
+  discardKeptPeriod(stand);
   pauseDays(stand);
   {
     // The main window is already showing, so the dialog's request to show it changes nothing.

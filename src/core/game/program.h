@@ -4,14 +4,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/model/game_settings.h"
+#include "core/platform/kept_period.h"
 #include "core/windows/form1.h"
 
 namespace vendoria {
 
 // The program as a whole: the values that live for the whole run and the start-up order.
-// The setup dialog comes first; its Ok creates and loads the main window.
+// The setup dialog comes first; its Ok creates and loads the main window. A period kept from
+// an earlier run comes before it: continued, it takes the dialog's place.
 class Program {
  public:
   Program(Platform& platform, RandomSource& random, LocaleFacts locale);
@@ -25,7 +28,9 @@ class Program {
   std::function<void(Form1&)> onMainWindowLoaded;
 
  private:
-  void showMainWindow();
+  // The kept period the player chose to continue; none (and none kept any more) otherwise.
+  std::optional<KeptPeriod> keptPeriodToContinue();
+  void showMainWindow(const KeptPeriod* kept);
 
   Platform& platform_;
   RandomSource& random_;

@@ -63,4 +63,33 @@ Currency operator*(Currency a, Currency b) {
       saturate(divideHalfEven(static_cast<Int128>(a.ticks_) * b.ticks_, Currency::kScale)));
 }
 
+std::string fourDecimals(Currency amount) {
+  const std::int64_t ticks = amount.ticks();
+  const unsigned long long magnitude = ticks < 0 ? 0ULL - static_cast<unsigned long long>(ticks)
+                                                 : static_cast<unsigned long long>(ticks);
+  std::string fraction = std::to_string(magnitude % 10000);
+  fraction.insert(0, 4 - fraction.size(), '0');
+  return (ticks < 0 ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction;
+}
+
+std::optional<Currency> readFourDecimals(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  std::string_view digits = text.substr(negative ? 1 : 0);
+  const auto point = digits.find('.');
+  if (point == std::string_view::npos || point == 0 || digits.size() - point != 5)
+    return std::nullopt;
+  Int128 ticks = 0;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i == point) continue;
+    if (digits[i] < '0' || digits[i] > '9' || ticks > kMax) return std::nullopt;
+    ticks = ticks * 10 + (digits[i] - '0');
+  }
+  if (negative) ticks = -ticks;
+  if (ticks > kMax || ticks < kMin) return std::nullopt;
+  const auto amount = Currency::fromTicks(static_cast<std::int64_t>(ticks));
+  // One text for each amount: no leading zeros, no "-0.0000".
+  if (fourDecimals(amount) != text) return std::nullopt;
+  return amount;
+}
+
 }  // namespace vendoria

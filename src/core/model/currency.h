@@ -5,6 +5,8 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace vendoria {
 
@@ -43,5 +45,10 @@ class Currency {
   constexpr explicit Currency(std::int64_t ticks) : ticks_(ticks) {}
   std::int64_t ticks_ = 0;
 };
+
+// The amount with "." and all four decimals ("200.0000", "-0.5000"), as the game's state is
+// printed and kept; reading takes only that exact form back.
+std::string fourDecimals(Currency amount);
+std::optional<Currency> readFourDecimals(std::string_view text);
 
 }  // namespace vendoria

@@ -173,8 +173,9 @@ void flushFolder(const fs::path& target) {
 }
 
 // The new content in a file of its own beside `target`, renamed over it. `old`: the file being
-// replaced, or none.
-bool replaceWhole(const fs::path& target, std::string_view head, int old, const struct stat* was) {
+// replaced, or none; with `keepTail` its bytes past the head stay.
+bool replaceWhole(const fs::path& target, std::string_view head, int old, const struct stat* was,
+                  bool keepTail) {
   std::string temporary;
   FileDescriptor fd = createBeside(target, temporary);
   if (!fd.open()) return false;
@@ -185,7 +186,7 @@ bool replaceWhole(const fs::path& target, std::string_view head, int old, const 
     ok = ::fchown(fd.get(), was->st_uid, was->st_gid) == 0 &&
          ::fchmod(fd.get(), was->st_mode & 07777) == 0;
     const auto length = static_cast<off_t>(head.size());
-    if (ok && was->st_size > length)
+    if (ok && keepTail && was->st_size > length)
       ok =
           ::ftruncate(fd.get(), was->st_size) == 0 && copyTail(old, fd.get(), length, was->st_size);
   }
@@ -200,29 +201,50 @@ bool replaceWhole(const fs::path& target, std::string_view head, int old, const 
   return true;
 }
 
+// The file a write goes to: a link is followed to the file it names rather than replaced.
+// Temporary files of killed writers are removed first. Empty when it cannot be learned.
+std::optional<fs::path> writeTarget(const fs::path& file) {
+  std::error_code ec;
+  fs::path target = file;
+  if (fs::is_symlink(file, ec)) {
+    target = fs::canonical(file, ec);
+    if (ec) return std::nullopt;
+  }
+  removeAbandoned(target);
+  return target;
+}
+
+// The file being replaced, opened for writing too so that a read-only file stays as it is;
+// closed (-1) when there is none. False when something else is there.
+bool openOld(const FileDescriptor& old, struct stat& was) {
+  if (old.open()) return ::fstat(old.get(), &was) == 0 && S_ISREG(was.st_mode);
+  return errno == ENOENT;
+}
+
+int openForUpdate(const fs::path& target) {
+  return ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+}
+
 }  // namespace
 
 bool updateFileHead(const fs::path& file, std::string_view head) {
-  std::error_code ec;
-  fs::path target = file;
-  // Write through a link to the file it names rather than replacing the link.
-  if (fs::is_symlink(file, ec)) {
-    target = fs::canonical(file, ec);
-    if (ec) return false;
-  }
-  removeAbandoned(target);
-  // Opened for writing too: a read-only file stays as it is.
-  FileDescriptor old(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  const auto target = writeTarget(file);
+  if (!target) return false;
+  FileDescriptor old(openForUpdate(*target));
   struct stat was {};
-  if (old.open()) {
-    if (::fstat(old.get(), &was) != 0 || !S_ISREG(was.st_mode)) return false;
-  } else if (errno != ENOENT) {
-    return false;
-  }
-  if (replaceWhole(target, head, old.get(), &was)) return true;
+  if (!openOld(old, was)) return false;
+  if (replaceWhole(*target, head, old.get(), &was, true)) return true;
   // The folder would not take a new file, or the new file not the old owner, but the file
   // itself is writable.
   return old.open() && writeAt(old.get(), head.data(), head.size(), 0) && ::fsync(old.get()) == 0;
+}
+
+bool replaceFile(const fs::path& file, std::string_view content) {
+  const auto target = writeTarget(file);
+  if (!target) return false;
+  FileDescriptor old(openForUpdate(*target));
+  struct stat was {};
+  return openOld(old, was) && replaceWhole(*target, content, old.get(), &was, false);
 }
 
 HeadTarget headTargetOf(const fs::path& file, std::size_t length) {

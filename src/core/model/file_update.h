@@ -23,6 +23,11 @@ namespace vendoria {
 // alone. Temporary files of this name left by a writer that was killed are removed first.
 bool updateFileHead(const std::filesystem::path& file, std::string_view head);
 
+// Replaces the whole of `file` with `content` the same way, always through a new file renamed
+// over the old one, so that it is the old content or the new and never a mix. False when that
+// cannot be done; the file is then as it was.
+bool replaceFile(const std::filesystem::path& file, std::string_view content);
+
 // What updateFileHead would find at `file` for a head of `length` bytes, learned without
 // writing to it.
 enum class HeadTarget {

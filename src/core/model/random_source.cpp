@@ -18,12 +18,9 @@ RandomSource RandomSource::fromClock() {
   return source;
 }
 
-RandomSource::SeedSource RandomSource::countingFrom(std::uint64_t first) {
-  return [next = first]() mutable { return next++; };
-}
-
 RandomSource RandomSource::fromSeed(std::uint64_t first) {
-  RandomSource source(countingFrom(first));
+  RandomSource source(nullptr);
+  source.countFrom(first);
   source.generator_.seed(first);
   return source;
 }
@@ -42,7 +39,7 @@ int RandomSource::draw(int n) {
 }
 
 void RandomSource::reseed() {
-  generator_.seed(seeds_());
+  generator_.seed(counted_ ? (*counted_)++ : seeds_());
 }
 
 }  // namespace vendoria

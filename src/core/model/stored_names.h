@@ -20,6 +20,10 @@ inline constexpr const char* SoundKey = "Som";
 inline constexpr const char* WindowSizeKey = "Tamanho";
 // The high-score table's file, in the data folder (the driver: its working directory).
 inline constexpr const char* HighScoreFile = "Lemons.dat";
+// A running period kept between runs, beside the high-score file; one that could not be read
+// is moved aside under the same name with this ending.
+inline constexpr const char* KeptPeriodFile = "Periodo.txt";
+inline constexpr const char* SetAsideEnding = ".bad";
 }  // namespace StoredNames
 
 }  // namespace vendoria

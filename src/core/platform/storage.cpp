@@ -2,9 +2,16 @@
 
 #include "core/platform/storage.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "core/model/file_update.h"
 #include "core/model/high_score_file.h"
+#include "core/model/stored_names.h"
+#include "core/platform/kept_period.h"
 
 namespace vendoria {
+namespace fs = std::filesystem;
 
 bool Storage::loadHighScores(HighScoreTable& table, const std::string& place) {
   return LoadHighScores(table, place);
@@ -12,6 +19,34 @@ bool Storage::loadHighScores(HighScoreTable& table, const std::string& place) {
 
 bool Storage::saveHighScores(const HighScoreTable& table, const std::string& place) {
   return SaveHighScores(table, place);
+}
+
+std::optional<std::string> Storage::readKeptPeriod(const std::string& place) {
+  std::error_code ec;
+  const auto status = fs::symlink_status(place, ec);
+  if (place.empty() || status.type() == fs::file_type::not_found) return std::nullopt;
+  // Only a regular file is opened: a pipe of that name must not hang the start.
+  if (ec || !fs::is_regular_file(fs::status(place, ec))) return std::string();
+  std::ifstream in(place, std::ios::binary);
+  std::string text(kMostKeptPeriodBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad() || !in.eof()) return std::string();  // unreadable, or longer than any period
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return text;
+}
+
+bool Storage::keepPeriod(const std::string& place, const std::string& text) {
+  return !place.empty() && replaceFile(place, text);
+}
+
+void Storage::discardKeptPeriod(const std::string& place) {
+  std::error_code ec;
+  if (!place.empty()) fs::remove(place, ec);
+}
+
+void Storage::setAsideKeptPeriod(const std::string& place) {
+  std::error_code ec;
+  if (!place.empty()) fs::rename(place, place + StoredNames::SetAsideEnding, ec);
 }
 
 }  // namespace vendoria

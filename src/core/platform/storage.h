@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/model/high_scores.h"
@@ -9,10 +10,10 @@
 namespace vendoria {
 
 // What the game keeps between runs, as each platform keeps it: the per-user settings (names in
-// core/model/stored_names.h) and the high-score table. The desktop keeps the settings with
-// QSettings and the table in a file, the driver the settings in memory and the table in a file;
-// a browser keeps both in its own storage, the table as its 250 bytes (highScoreRecords and
-// tableFromRecords in high_score_file.h turn one into the other).
+// core/model/stored_names.h), the high-score table and a running period. The desktop keeps the
+// settings with QSettings and the table in a file, the driver the settings in memory and the table
+// in a file; a browser keeps both in its own storage, the table as its 250 bytes (highScoreRecords
+// and tableFromRecords in high_score_file.h turn one into the other).
 class Storage {
  public:
   virtual ~Storage() = default;
@@ -27,6 +28,18 @@ class Storage {
   // nothing. By default the file of that path.
   virtual bool loadHighScores(HighScoreTable& table, const std::string& place);
   virtual bool saveHighScores(const HighScoreTable& table, const std::string& place);
+
+  // The running period kept at `place` (keptPeriodPlace in kept_period.h: the file beside the
+  // table where files are used), as its text. Reading gives nothing when none is kept, and an
+  // empty text when something is there that cannot be read. Keeping replaces the whole of it
+  // at once, so that it is the old period or the new one and never a mix; discarding removes
+  // it; setting it aside moves it to the same place with the ending ".bad", so that a period
+  // that cannot be continued is not offered again and is not lost. An empty place keeps
+  // nothing. By default the file of that path.
+  virtual std::optional<std::string> readKeptPeriod(const std::string& place);
+  virtual bool keepPeriod(const std::string& place, const std::string& text);
+  virtual void discardKeptPeriod(const std::string& place);
+  virtual void setAsideKeptPeriod(const std::string& place);
 };
 
 }  // namespace vendoria

@@ -9,6 +9,7 @@
 #include "core/model/number_text.h"
 #include "core/model/stored_names.h"
 #include "core/platform/attempt.h"
+#include "core/rules/period_keeping.h"
 #include "core/windows/form1_displays.h"
 
 namespace vendoria {
@@ -66,6 +67,7 @@ void SaveWindowPosition(Stand& stand) {
 
 void closeMainWindow(Stand& stand) {
   attempt(stand.platform, [&] { SaveWindowPosition(stand); });
+  attempt(stand.platform, [&] { keepRunningPeriod(stand); });
   stand.platform.endProgram();
 }
 

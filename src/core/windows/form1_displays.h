@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/model/number_text.h"
+#include "core/platform/kept_period.h"
 #include "core/windows/stand.h"
 
 namespace vendoria {
@@ -103,6 +104,11 @@ float windowLeft(const Stand& stand);
 void moveWindowTop(Stand& stand, float top);
 void moveWindowLeft(Stand& stand, float left);
 bool windowNormal(const Stand& stand);
+
+// Every display a running period shows, as it stands (form1_kept.cpp), and the same shown
+// again in a main window that has no handlers yet, so that nothing reacts to the writes.
+KeptDisplays displaysShown(const Stand& stand);
+void showDisplays(Stand& stand, const KeptDisplays& displays);
 
 // The day timer Timer1, stopped while the setup dialog of a new period is open.
 void pauseDays(Stand& stand);

@@ -3,24 +3,15 @@
 #include "qt/widgets/fonts.h"
 
 #include <QtGlobal>
-#include <array>
-#include <utility>
 
+#include "core/controls/stand_ins.h"
 #include "qt/widgets/window_scale.h"
 
 namespace vendoria {
 
 QString substituteFamily(std::string_view family) {
-  static constexpr std::array<std::pair<std::string_view, const char*>, 5> kSubstitutes{{
-      {"MS Sans Serif", "Liberation Sans"},
-      {"Arial", "Liberation Sans"},
-      {"Tahoma", "Liberation Sans"},
-      {"Times New Roman", "Liberation Serif"},
-      {"Verdana", "DejaVu Sans"},
-  }};
-  for (const auto& [classic, stand_in] : kSubstitutes)
-    if (family == classic) return QString::fromLatin1(stand_in);
-  return QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
+  const std::string_view standIn = fontStandIn(family);
+  return QString::fromUtf8(standIn.data(), static_cast<qsizetype>(standIn.size()));
 }
 
 int fontPixelSize(double points) {

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "web/layout_json.h"
+
+#include "core/controls/check_box.h"
+#include "core/controls/image.h"
+#include "core/controls/link.h"
+#include "core/controls/report_area.h"
+#include "core/controls/stand_ins.h"
+#include "core/controls/text_box.h"
+#include "web/json_text.h"
+
+namespace vendoria::web {
+namespace {
+
+// System colours are the page's CSS variables, so one style sheet decides them.
+std::string cssColor(const Color& color) {
+  switch (color.kind) {
+    case Color::Kind::Rgb:
+      return jsonString("rgb(" + std::to_string(color.red) + "," + std::to_string(color.green) +
+                        "," + std::to_string(color.blue) + ")");
+    case Color::Kind::System:
+      return jsonString("var(--system-" + std::to_string(color.system) + ")");
+    case Color::Kind::Inherit:
+      break;
+  }
+  return "null";
+}
+
+std::string place(const Twips& twips) {
+  return "[" + std::to_string(twips.left) + "," + std::to_string(twips.top) + "," +
+         std::to_string(twips.width) + "," + std::to_string(twips.height) + "]";
+}
+
+std::string font(const FontSpec& spec) {
+  return JsonObject{}
+      .text("family", fontStandIn(spec.family))
+      .number("points", spec.points)
+      .flag("bold", spec.bold)
+      .str();
+}
+
+const char* kindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label:
+      return "label";
+    case ControlKind::Button:
+      return "button";
+    case ControlKind::TextBox:
+      return "textbox";
+    case ControlKind::CheckBox:
+      return "checkbox";
+    case ControlKind::OptionButton:
+      return "option";
+    case ControlKind::Link:
+      return "link";
+    case ControlKind::Image:
+      return "image";
+    case ControlKind::DrawingArea:
+      return "drawing";
+  }
+  return "label";
+}
+
+const char* alignName(Align align) {
+  switch (align) {
+    case Align::Right:
+      return "right";
+    case Align::Center:
+      return "center";
+    case Align::Left:
+      break;
+  }
+  return "left";
+}
+
+const char* frameName(WindowFrame frame) {
+  switch (frame) {
+    case WindowFrame::Main:
+      return "main";
+    case WindowFrame::Dialog:
+      return "dialog";
+    case WindowFrame::DialogNoClose:
+      return "dialog-no-close";
+    case WindowFrame::Tool:
+      return "tool";
+    case WindowFrame::Bare:
+      break;
+  }
+  return "bare";
+}
+
+const char* roleName(AccessRole role) {
+  switch (role) {
+    case AccessRole::Own:
+      return "own";
+    case AccessRole::Group:
+      return "group";
+    case AccessRole::Separator:
+      return "separator";
+    case AccessRole::Button:
+      return "button";
+    case AccessRole::Graphic:
+      return "graphic";
+    case AccessRole::Figure:
+      return "figure";
+    case AccessRole::RadioButton:
+      return "radio";
+    case AccessRole::Decoration:
+      return "decoration";
+  }
+  return "own";
+}
+
+std::string look(const Look& look) {
+  return JsonObject{}
+      .flag("opaque", look.opaque)
+      .raw("back", cssColor(look.back))
+      .raw("fore", cssColor(look.fore))
+      .flag("border", look.border)
+      .text("align", alignName(look.align))
+      .flag("autoSize", look.autoSize)
+      .raw("font", look.font ? font(*look.font) : "null")
+      .text("pointer", look.pointer)
+      .str();
+}
+
+std::string names(std::span<const std::string_view> list) {
+  return jsonArray(list, [](std::string_view name) { return jsonString(name); });
+}
+
+}  // namespace
+
+std::string layoutJson(const WindowLayout& layout, const std::string& caption, bool modal,
+                       const std::vector<ControlHint>& hints) {
+  const std::string frames = jsonArray(layout.frames, [](const FramePlace& frame) {
+    return JsonObject{}
+        .text("name", frame.name)
+        .text("caption", frame.caption)
+        .raw("place", place(frame.place))
+        .raw("font", font(frame.font))
+        .flag("edge", frame.edge)
+        .str();
+  });
+  const std::string shapes = jsonArray(layout.shapes, [](const ShapePlace& shape) {
+    return JsonObject{}
+        .text("name", shape.name)
+        .text("frame", shape.frame)
+        .raw("place", place(shape.place))
+        .raw("fill", cssColor(shape.fill))
+        .raw("border", cssColor(shape.border))
+        .flag("hatch", shape.hatch == Hatch::DiagonalCross)
+        .raw("hatchColor", cssColor(shape.hatchColor))
+        .str();
+  });
+  const std::string lines = jsonArray(layout.lines, [](const LinePlace& line) {
+    return JsonObject{}
+        .text("name", line.name)
+        .text("frame", line.frame)
+        .raw("from", "[" + std::to_string(line.x1) + "," + std::to_string(line.y1) + "]")
+        .raw("to", "[" + std::to_string(line.x2) + "," + std::to_string(line.y2) + "]")
+        .raw("color", cssColor(line.color))
+        .number("width", line.width)
+        .str();
+  });
+  const std::string controls = jsonArray(layout.controls, [](const ControlPlace& row) {
+    return JsonObject{}
+        .text("name", row.name)
+        .text("kind", kindName(row.kind))
+        .text("frame", row.frame)
+        .raw("place", place(row.place))
+        .raw("look", look(row.look))
+        .str();
+  });
+  const std::string hintRows = jsonArray(hints, [](const ControlHint& hint) {
+    return JsonObject{}
+        .text("control", hint.control)
+        .text("role", roleName(hint.role))
+        .text("name", hint.name)
+        .text("unit", hint.unit)
+        .text("tip", hint.tip)
+        .str();
+  });
+  return JsonObject{}
+      .text("name", layout.name)
+      .text("caption", caption)
+      .flag("modal", modal)
+      .number("width", layout.clientWidth)
+      .number("height", layout.clientHeight)
+      .raw("font", font(layout.font))
+      .raw("background", cssColor(layout.background))
+      .text("frame", frameName(layout.frame))
+      .raw("frames", frames)
+      .raw("shapes", shapes)
+      .raw("lines", lines)
+      .raw("controls", controls)
+      .raw("stacking", names(layout.stacking))
+      .raw("tabOrder", names(layout.tabOrder))
+      .text("defaultButton", layout.defaultButton)
+      .text("cancelButton", layout.cancelButton)
+      .raw("hints", hintRows)
+      .str();
+}
+
+std::string controlStateJson(const Control& control) {
+  JsonObject state;
+  state.flag("visible", control.visible()).flag("enabled", control.enabled());
+  if (const auto* box = dynamic_cast<const TextBox*>(&control)) {
+    state.text("text", box->text()).number("maxLength", box->maxLength());
+  } else if (const auto* captioned = dynamic_cast<const Captioned*>(&control)) {
+    state.text("text", captioned->caption());
+  }
+  if (const auto* check = dynamic_cast<const CheckBox*>(&control)) {
+    state.flag("checked", check->checked());
+  } else if (const auto* option = dynamic_cast<const OptionButton*>(&control)) {
+    state.flag("checked", option->selected());
+  } else if (const auto* link = dynamic_cast<const Link*>(&control)) {
+    state.flag("underlined", link->underlined());
+  } else if (const auto* image = dynamic_cast<const Image*>(&control)) {
+    state.text("picture", image->picture()).text("asset", pictureAsset(image->picture()));
+  } else if (const auto* report = dynamic_cast<const ReportArea*>(&control)) {
+    state.raw("lines",
+              jsonArray(report->lines(), [](const std::string& line) { return jsonString(line); }));
+  }
+  return state.str();
+}
+
+}  // namespace vendoria::web

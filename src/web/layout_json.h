@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/controls/control.h"
+#include "core/controls/hint.h"
+#include "core/controls/layout.h"
+
+namespace vendoria::web {
+
+// A window's layout table as the page draws it (site/page.js): places in twips, colours as CSS,
+// fonts by the faces the desktop draws them with, and the hints of its controls.
+std::string layoutJson(const WindowLayout& layout, const std::string& caption, bool modal,
+                       const std::vector<ControlHint>& hints);
+
+// What a control shows right now: text, visibility, enabled, mark, picture, printed lines.
+std::string controlStateJson(const Control& control);
+
+}  // namespace vendoria::web

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+
+#include "web/page_fields.h"
+
+namespace vendoria::web {
+
+// The calls between the program and its page (site/page.js, the object Vendoria.page). The
+// page only ever queues input; the program takes it with nextEvent(), the one call that waits.
+
+// The next queued input, its fields joined by kFieldSeparator ("click", window, control).
+std::string nextEvent();
+
+// The twips in a CSS pixel and the main window's client size (twips): the page scales every
+// window alike so that the main window fits the browser's.
+void setStage(int twipsPerPixel, int mainWidth, int mainHeight);
+
+// A window's elements from its layout (JSON, see layout_json.h), not yet on the page; shown
+// and removed by name.
+void buildWindow(const std::string& layoutJson);
+void showWindow(const std::string& window);
+void removeWindow(const std::string& window);
+void mirrorControl(const std::string& window, const std::string& control,
+                   const std::string& stateJson);
+void mirrorCaption(const std::string& window, const std::string& caption);
+void focusControl(const std::string& window, const std::string& control);
+void runTimer(bool enabled);
+void publishActions(const std::string& actionsJson);
+
+// A message box; `buttons` is a JSON array of [text, answer] pairs, the first the default one.
+void showBox(int id, const std::string& text, int style, const std::string& title,
+             const std::string& buttons, int dismiss);
+void removeBox(int id);
+
+void beep();
+void playSound(const std::string& name);
+// False when the browser refused to open it (a blocked pop-up).
+bool openLink(const std::string& target);
+void showEndPage();
+void reportSkippedStep(const std::string& why);
+
+// The browser's storage; `found` tells a missing key from an empty value.
+std::string readStored(const std::string& key, bool& found);
+void writeStored(const std::string& key, const std::string& value);
+
+std::string pageLanguage();
+// The address's ?seed=, empty without one.
+std::string seedParameter();
+int screenWidthPixels();
+int screenHeightPixels();
+
+}  // namespace vendoria::web

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keyboard as on the desktop: Tab in the window's order, Enter for the default button (or
+// the focused one), Esc for the cancel button, g and keypad plus on the main window, F1-F3 and
+// the main window's Ctrl shortcuts.
+'use strict';
+
+(function () {
+  const FOCUSABLE = new Set(['button', 'textbox', 'checkbox', 'option', 'drawing']);
+  // Keys by the browser's names; the program maps them to the codes its windows know.
+  const KEYPAD_PLUS = 'NumpadAdd';
+
+  function takesFocus(el) {
+    return el && !el.hidden && el.getAttribute('aria-disabled') !== 'true' && FOCUSABLE.has(el.dataset.kind);
+  }
+
+  // The window's Tab order (a hidden or disabled control is skipped); without one, the order
+  // of its controls.
+  function focusable(win) {
+    const names = win.layout.tabOrder.length ? win.layout.tabOrder : win.layout.controls.map((row) => row.name);
+    return names.map((name) => win.controls.get(name)).filter(takesFocus);
+  }
+
+  // The key in the actions' notation ("F1", "Ctrl+E"); null for a key no action could take.
+  function shortcutOf(event) {
+    if (event.altKey || event.metaKey) return null;
+    if (!event.ctrlKey) return /^F\d+$/.test(event.key) ? event.key : null;
+    const key = event.key.length === 1 ? event.key.toUpperCase() : event.key;
+    return 'Ctrl+' + key;
+  }
+
+  function wire({ send, emit, topLayer, windows, actions }) {
+    const cycle = (list, step) => {
+      if (!list.length) return;
+      const at = list.indexOf(document.activeElement);
+      const next = at < 0 ? (step > 0 ? 0 : list.length - 1) : (at + step + list.length) % list.length;
+      list[next].focus({ preventScroll: true });
+    };
+
+    document.addEventListener('keydown', (event) => {
+      const top = topLayer();
+      if (!top) return;
+      if (event.key === 'Tab') {
+        event.preventDefault();
+        const list = top.kind === 'box' ? [...top.element.querySelectorAll('button')] : focusable(windows.get(top.name));
+        cycle(list, event.shiftKey ? -1 : 1);
+        return;
+      }
+      if (top.kind === 'box') {
+        if (event.key === 'Escape') {
+          event.preventDefault();
+          send('answer', top.id, top.dismiss);
+        } else if (event.key === 'Enter' && !(document.activeElement instanceof HTMLButtonElement &&
+                                              top.element.contains(document.activeElement))) {
+          event.preventDefault();
+          send('answer', top.id, top.buttons[0][1]);
+        }
+        return;
+      }
+      const win = windows.get(top.name);
+      if (!win) return;
+      const main = top.name === 'Form1';
+      if (event.code === KEYPAD_PLUS) {
+        // Keypad plus belongs to the window: it never types a '+' into a price.
+        event.preventDefault();
+        if (main && !event.repeat) send('key', 'down', KEYPAD_PLUS);
+        return;
+      }
+      // The main window's actions: a click of their control, or the page's own (the guide, the
+      // history, the sound switch), which may also answer over another window.
+      const shortcut = shortcutOf(event);
+      const action = shortcut && actions().find((a) => a.shortcut === shortcut);
+      if (action) {
+        event.preventDefault();
+        if (event.repeat) return;
+        if (!action.control) emit('action', action.name, top.name);
+        else if (main) send('click', 'Form1', action.control);
+        return;
+      }
+      if (/^F\d+$/.test(event.key)) event.preventDefault();
+      if (event.ctrlKey || event.altKey || event.metaKey) return;
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        if (win.layout.cancelButton) send('click', win.name, win.layout.cancelButton);
+        return;
+      }
+      const focused = document.activeElement;
+      const kind = focused && focused.dataset ? focused.dataset.kind : null;
+      if (event.key === 'Enter') {
+        // The focused button takes Enter as it takes Space; elsewhere the default button.
+        if (kind === 'button' && win.element.contains(focused)) return;
+        event.preventDefault();
+        if (win.layout.defaultButton) send('click', win.name, win.layout.defaultButton);
+        return;
+      }
+      if (event.key === ' ' && (kind === 'checkbox' || kind === 'option') && win.element.contains(focused)) {
+        event.preventDefault();
+        send('click', win.name, focused.dataset.control);
+        return;
+      }
+      // A typed character reaches the main window first (g plays the day), then the control.
+      if (main && event.key.length === 1) send('key', 'press', event.key);
+    }, true);
+
+    document.addEventListener('keyup', (event) => {
+      // Its release ends the hold wherever it lands.
+      if (event.code === KEYPAD_PLUS) {
+        event.preventDefault();
+        send('key', 'up', KEYPAD_PLUS);
+      }
+    }, true);
+  }
+
+  window.VendoriaKeys = { wire, focusable };
+})();

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model/game_settings.h"
+#include "core/platform/platform.h"
+#include "core/windows/form1.h"
+#include "web/window_binder.h"
+
+namespace vendoria::web {
+
+// The browser as the game sees it. Like a desktop's event loop, the program takes the page's
+// queued input one event at a time; a message box or a modal window runs a nested loop over the
+// same queue until it closes, so the core's handlers stay synchronous.
+class WebPlatform : public Platform {
+ public:
+  // The session whose table an imported table replaces.
+  void useSession(Session& session) { session_ = &session; }
+
+  int showMessage(const std::string& text, int style, const std::string& title = {}) override;
+  void beep() override;
+  void playSound(const std::string& name) override;
+  std::string readSetting(const std::string& application, const std::string& section,
+                          const std::string& key, const std::string& fallback) override;
+  void writeSetting(const std::string& application, const std::string& section,
+                    const std::string& key, const std::string& value) override;
+  bool loadHighScores(HighScoreTable& table, const std::string& place) override;
+  bool saveHighScores(const HighScoreTable& table, const std::string& place) override;
+  OpenResult openDocument(const std::string& target) override;
+  ScreenTwips screenTwips() override;
+  void showModal(Dialog& dialog) override;
+  void endProgram() override;
+  void stepSkipped(const std::string& why) override;
+
+  // Draws the main window and takes its input from now on.
+  void showMainWindow(Form1& form);
+  // The main loop: until the program ends.
+  void run();
+  bool ended() const { return ended_; }
+
+ private:
+  void runUntil(const std::function<bool()>& done);
+  void dispatch(const std::vector<std::string>& event);
+  void windowInput(const std::vector<std::string>& event);
+  void mainWindowInput(const std::vector<std::string>& event);
+  void importTable(const std::string& base64);
+  WindowBinder* windowNamed(const std::string& name);
+  // Only the topmost window takes input, and none while a message box is open.
+  bool takesInput(const WindowBinder* window) const;
+  // The main window becomes the active one again once nothing lies over it.
+  void activateMainWindow();
+
+  Session* session_ = nullptr;
+  Form1* form1_ = nullptr;
+  std::unique_ptr<WindowBinder> mainWindow_;
+  std::vector<WindowBinder*> dialogs_;
+  std::map<int, int> answers_;
+  int lastBox_ = 0;
+  int openBoxes_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace vendoria::web

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A running period kept between runs: its text is read back whole or not at all, and a period
+// continued after a close or a kill plays on exactly as a run that never stopped.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/model/stored_names.h"
+#include "core/platform/scripted_platform.h"
+#include "core/platform/kept_period.h"
+#include "core/temp_dir.h"
+#include "script_runner.h"
+
+namespace vendoria {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
+}
+
+// Plays the scripts one after another in `folder`, as runs of the driver there, and gives the
+// transcript of the last one.
+class Runs {
+ public:
+  explicit Runs(const fs::path& folder) : runner_(out_, (folder / "Lemons.dat").string()) {}
+  std::string play(std::string_view script) {
+    const auto from = out_.str().size();
+    int number = 0;
+    for (std::string_view rest = script; !rest.empty();) {
+      const auto newline = rest.find('\n');
+      runner_.runLine(rest.substr(0, newline), ++number);
+      rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
+    }
+    return out_.str().substr(from);
+  }
+
+ private:
+  std::ostringstream out_;
+  ScriptRunner runner_;
+};
+
+// Six days of hard play on seed 12; the sixth ends with a private event offer.
+constexpr std::string_view kSixDays =
+    "seed 12\nsetup 90 hard\nstart\nclick Command5\nclick Command5\nclick Command6\n"
+    "click Command6\nclick Command6\nclick Command6\nclick Command6\nclick Command7\n"
+    "click Command7\nclick Command7\nclick Command7\nclick Command8\ntick\nclick Label3\n"
+    "click Command1\nclick Command1\nclick Command1\nclick Command1\nclick Command1\n";
+// What the player does after the last day: take the offer, type a price, buy and make more.
+constexpr std::string_view kAfterTheDay =
+    "click Check1\ntype Text2 \"1,5\"\nclick Command5\nclick Command6\nclick Command6\n"
+    "click Command6\nclick Command7\nclick Command7\nclick Command9\nclick Image1(4)\n";
+// Every display, the state and the history, then three more days and all of it again.
+constexpr std::string_view kLook =
+    "show Form1 TiPo(16) Label2 Label1(1) Label1(2) Label1(3) Label1(4) Label6(1) Label6(2) "
+    "Label6(3) Label6(4) Label3 Label5 Image1(4) Image5 Label4 Label10 PicOutPut Text1 Text2 "
+    "Label8 Check1 Label9 Command1 Command4 Timer1\nstate\nhistory\n";
+constexpr std::string_view kRestart = "answer 6\nstart\n";
+
+std::string playOn() {
+  return std::string(kLook) + "click Command1\nclick Command1\nclick Command1\n" +
+         std::string(kLook);
+}
+
+TEST(PeriodKeeping, AContinuedPeriodShowsAndPlaysOnAsAnUnbrokenRun) {
+  struct Case {
+    std::string before;  // played up to the break
+    const char* stop;
+  };
+  // A kill keeps what the last day's save left; a close keeps everything since as well.
+  const Case cases[] = {
+      {std::string(kSixDays) + std::string(kAfterTheDay), "stop close\n"},
+      {std::string(kSixDays), "stop kill\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stop);
+    TempDir unbrokenFolder, brokenFolder;
+    Runs unbroken(unbrokenFolder.path()), broken(brokenFolder.path());
+    unbroken.play(c.before);
+    broken.play(c.before);
+    broken.play(c.stop);
+    EXPECT_EQ(broken.play(kRestart),
+              "> answer 6\n> start\nmessage 36 \"Continuar o período de "
+              "90 dias, no dia 6?\"\nanswer 6\n");
+    const std::string expected = unbroken.play(playOn());
+    EXPECT_NE(expected.find("TiPo(16) = \"9\""), std::string::npos) << expected;
+    EXPECT_EQ(broken.play(playOn()), expected);
+  }
+}
+
+// A kept text from a played period, cut or changed in one place at a time.
+class KeptText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Runs runs(folder.path());
+    runs.play(std::string(kSixDays) + std::string(kAfterTheDay) + "stop close\n");
+    text = readAll(folder / StoredNames::KeptPeriodFile);
+  }
+  // The text with the first line that begins with `key` replaced by `line` (or removed).
+  std::string withLine(const std::string& key, const std::string& line) const {
+    const auto at = text.find("\n" + key) + 1;
+    const auto end = text.find('\n', at) + 1;
+    return text.substr(0, at) + (line.empty() ? "" : line + "\n") + text.substr(end);
+  }
+  TempDir folder;
+  std::string text;
+};
+
+TEST_F(KeptText, ReadsBackAsWritten) {
+  const auto period = readKeptPeriodText(text);
+  ASSERT_TRUE(period) << text;
+  EXPECT_EQ(keptPeriodText(*period), text);
+  EXPECT_EQ(period->day(), 6);
+  EXPECT_EQ(period->Days.size(), 5u);
+  EXPECT_TRUE(period->Displays.EventTicked);
+  EXPECT_EQ(period->Displays.SnackPrice, "1,5");
+}
+
+TEST_F(KeptText, IsNeverReadInPart) {
+  for (std::size_t cut = 0; cut < text.size(); ++cut)
+    ASSERT_FALSE(readKeptPeriodText(text.substr(0, cut))) << "cut at " << cut;
+  const std::pair<std::string, std::string> changes[] = {
+      {"Vendoria", "Vendoria Periodo 2"},
+      {"PeriodDays", "PeriodDays 75"},
+      {"Difficulty", "Difficulty 3"},
+      {"Score", "Score 2147483648"},
+      {"SugarPrice", "SugarPrice -0.0100"},
+      {"LemonPrice", "LemonPrice 0.94"},
+      {"SugarStock", "SugarStock nan"},
+      {"SugarStock", "SugarStock 1e+30"},
+      {"LemonStock", "LemonStock 2.30"},
+      {"SnackStock", "SnackStock -1"},
+      {"RainChance", "RainChance 98"},
+      {"TemperatureForecast", "TemperatureForecast 43"},
+      {"Employees", "Employees 6"},
+      {"CupsMade", "CupsMade 07"},
+      {"HoldBuySugar", "HoldBuySugar 3"},
+      {"Form1", "Form1 \"unterminated"},
+      {"TiPo(16)", "TiPo(16) \"5\""},
+      {"TiPo(16)", "TiPo(16) \"91\""},
+      {"Image1(4)", "Image1(4) \"Image2(6)\""},
+      {"Image5", "Image5 \"../../etc/passwd\""},
+      {"Text1", "Text1 \"" + std::string(65, '9') + "\""},
+      {"Check1", "Check1 maybe"},
+      {"Command1", "Command1 disabled"},
+      {"Command4", "Command4 \"Novo\""},
+      {"Day 3", "Day 4 sunny 30 0 0 25 30.0000 20.0000 155.1400 1249 \"\""},
+      {"Day 3", ""},
+      {"Day 3", "Day 3 snowy 30 0 0 25 30.0000 20.0000 155.1400 1249 \"\""},
+      {"End", "End\nEnd"},
+      {"Label9", "Label9 \"\" extra"},
+      {"NextSeed", "NextSeed -1"},
+  };
+  for (const auto& [key, line] : changes)
+    EXPECT_FALSE(readKeptPeriodText(withLine(key, line))) << key << " -> " << line;
+  EXPECT_FALSE(readKeptPeriodText(text + "\n"));
+  std::string crlf;
+  for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_FALSE(readKeptPeriodText(crlf));
+}
+
+// What is left in the folder: the table untouched, and the period kept only while it runs.
+TEST(PeriodKeeping, AKeptPeriodGoesWhenItEndsOrIsDeclinedAndABadOneIsSetAside) {
+  TempDir folder;
+  const fs::path kept = folder / StoredNames::KeptPeriodFile;
+  const fs::path aside = folder / (std::string(StoredNames::KeptPeriodFile) + ".bad");
+  Runs runs(folder.path());
+  runs.play("start\nclick Command1\nstop kill\n");
+  EXPECT_TRUE(fs::exists(kept));
+  runs.play("answer 7\nstart\n");
+  EXPECT_FALSE(fs::exists(kept)) << "declined";
+
+  std::string sixtyDays = "setup 60 easy\nstart\n";
+  for (int day = 1; day <= 60; ++day) sixtyDays += "click Command1\n";
+  runs.play("stop kill\n" + sixtyDays);
+  const std::string table = readAll(folder / "Lemons.dat");
+  EXPECT_FALSE(fs::exists(kept)) << "over";
+  runs.play("stop close\nstart\nclick Command1\n");
+  EXPECT_TRUE(fs::exists(kept));
+  runs.play("click Command4\n");  // the high-score table while the period runs
+  EXPECT_TRUE(fs::exists(kept));
+
+  const std::string bad = "Vendoria Periodo 1\nPeriodDays 60\n";
+  std::ofstream(kept, std::ios::binary) << bad;
+  const std::string transcript = runs.play("stop kill\nstart\n");
+  EXPECT_NE(transcript.find("message 48 \"Não foi possível continuar"), std::string::npos)
+      << transcript;
+  EXPECT_NE(transcript.find("dialog Form3"), std::string::npos) << transcript;
+  EXPECT_FALSE(fs::exists(kept));
+  EXPECT_EQ(readAll(aside), bad);
+  EXPECT_EQ(readAll(folder / "Lemons.dat"), table);
+}
+
+// Only a regular file of a sensible size is read; anything else there reads as a period that
+// cannot be continued, and never blocks (a named pipe).
+TEST(PeriodKeeping, OnlyARegularFileIsRead) {
+  TempDir folder;
+  ScriptedPlatform storage;  // the file-based default
+  const fs::path place = folder / StoredNames::KeptPeriodFile;
+  EXPECT_EQ(storage.readKeptPeriod(place.string()), std::nullopt);
+  EXPECT_EQ(storage.readKeptPeriod(""), std::nullopt);
+  EXPECT_FALSE(storage.keepPeriod("", "x"));
+
+  ASSERT_TRUE(storage.keepPeriod(place.string(), "long text\n"));
+  ASSERT_TRUE(storage.keepPeriod(place.string(), "short\n"));
+  EXPECT_EQ(storage.readKeptPeriod(place.string()), "short\n") << "replaced whole";
+
+  std::ofstream(place, std::ios::binary) << std::string(kMostKeptPeriodBytes + 1, 'x');
+  EXPECT_EQ(storage.readKeptPeriod(place.string()), "");
+  fs::remove(place);
+  fs::create_directory(place);
+  EXPECT_EQ(storage.readKeptPeriod(place.string()), "");
+  fs::remove(place);
+  ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0);
+  EXPECT_EQ(storage.readKeptPeriod(place.string()), "");
+}
+
+}  // namespace
+}  // namespace vendoria

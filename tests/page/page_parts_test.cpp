@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "web/base64.h"
+#include "web/json_text.h"
+#include "web/page_fields.h"
+#include "web/page_locale.h"
+
+using namespace vendoria;
+using namespace vendoria::web;
+
+namespace {
+
+std::string joined(std::initializer_list<std::string> fields) {
+  std::string out;
+  for (const std::string& field : fields) {
+    if (!out.empty()) out += kFieldSeparator;
+    out += field;
+  }
+  return out;
+}
+
+}  // namespace
+
+// The driver's two conventions are taken as they are, whatever the browser would print, so that
+// the page shows what the driver prints; anything the page could not describe plays as pt_BR.
+TEST(PageLocale, NamedLanguagesTakeTheDriversConventionsAndTheRestFallBackToBrazil) {
+  const LocaleFacts german{",", ".", "", "\u00a0€", "-", "\u00a0€", 2};
+  const struct {
+    std::string described;
+    LocaleFacts expected;
+  } cases[] = {
+      {joined({"pt-BR", ".", ",", "x", "", "y", "", "2"}), LocaleFacts::ptBR()},
+      {"pt", LocaleFacts::ptBR()},
+      {joined({"en-US", ",", ".", "", "", "", "", "0"}), LocaleFacts::enUS()},
+      {"en", LocaleFacts::enUS()},
+      {joined({"de-DE", ",", ".", "", "\u00a0€", "-", "\u00a0€", "2"}), german},
+      {"xx-YY", LocaleFacts::ptBR()},                                            // no conventions
+      {"", LocaleFacts::ptBR()},                                                 // no language
+      {joined({"de-DE", ",", ",", "", "", "-", "", "2"}), LocaleFacts::ptBR()},  // one separator
+      {joined({"de-DE", ",", ".", "", "", "-", "", "many"}), LocaleFacts::ptBR()},
+      {joined({"de-DE", ",", ".", "", "", "-", "", "9"}), LocaleFacts::ptBR()},
+      {joined({"de-DE", ",", "."}), LocaleFacts::ptBR()},  // cut short
+  };
+  for (const auto& c : cases) EXPECT_EQ(localeFromPage(c.described), c.expected) << c.described;
+}
+
+TEST(PageSeed, OnlyAWholeNumberChoosesTheSeed) {
+  EXPECT_EQ(seedFromPage("7"), std::optional<std::uint64_t>(7));
+  EXPECT_EQ(seedFromPage("0"), std::optional<std::uint64_t>(0));
+  EXPECT_EQ(seedFromPage("18446744073709551615"),
+            std::optional<std::uint64_t>(18446744073709551615u));
+  for (const char* refused : {"", "7x", " 7", "-1", "1.5", "18446744073709551616", "abc"})
+    EXPECT_EQ(seedFromPage(refused), std::nullopt) << refused;
+}
+
+TEST(PageStorage, EveryByteOfATableSurvivesBase64) {
+  std::string bytes;
+  for (int i = 0; i < 250; ++i) bytes += static_cast<char>((i * 37) & 0xff);
+  for (std::size_t size : {0u, 1u, 2u, 3u, 250u}) {
+    const std::string part = bytes.substr(0, size);
+    EXPECT_EQ(fromBase64(toBase64(part)), std::optional<std::string>(part)) << size;
+  }
+  EXPECT_EQ(toBase64("Man"), "TWFu");
+  EXPECT_EQ(toBase64("Ma"), "TWE=");
+  EXPECT_EQ(fromBase64("TW\nE="), std::optional<std::string>("Ma"));
+  for (const char* refused : {"TW*u", "TW=u", "ÿÿ"})
+    EXPECT_EQ(fromBase64(refused), std::nullopt) << refused;
+}
+
+TEST(PageJson, TextsReachThePageAsTheCoreHoldsThem) {
+  EXPECT_EQ(jsonString("Sim\n\"Não\"\\"), R"("Sim\n\"Não\"\\")");
+  EXPECT_EQ(jsonString(std::string("a\x01\tb", 4)), R"("a\u0001\u0009b")");
+  EXPECT_EQ(
+      JsonObject{}.text("t", "R$ 1,00").number("n", 8.25).flag("f", false).raw("r", "[]").str(),
+      R"({"t":"R$ 1,00","n":8.25,"f":false,"r":[]})");
+}
