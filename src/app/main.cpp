@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -69,14 +70,15 @@ int main(int argc, char** argv) {
 
   nameSoundStreams();
   ignoreRelativeBaseDirectories();
-  std::thread fonts = warmUpFonts();
+  std::promise<void> applicationExists;
+  std::thread fonts = warmUpFonts(applicationExists.get_future());
   QApplication app(argc, argv);
+  applicationExists.set_value();
   applyDesktopIdentity(QStringLiteral(VENDORIA_VERSION));
   const QLocale locale = playerLocale();
   const std::unique_ptr<QTranslator> qtTexts = loadQtTranslations(locale);
   if (qtTexts) QCoreApplication::installTranslator(qtTexts.get());
   initResources();
-  fonts.join();
 
   // The high-score file lies in the player's data folder, whatever folder the game runs in.
   const DataFolder data = openDataFolder(playerDataFolder());
@@ -87,6 +89,8 @@ int main(int argc, char** argv) {
   Program program(platform, random, localeFactsFromQt(locale));
   registerDialogViews(platform, describeDialog);
   program.session.HighScoreFile = data.tableFile;
+  // Before the first text is measured: the notice's box or the setup dialog.
+  fonts.join();
   // Said once, in a plain box (style 0: OK only, no icon); the game goes on.
   if (!data.notice.empty()) platform.showMessage(data.notice, 0);
 
