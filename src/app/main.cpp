@@ -4,9 +4,7 @@
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <memory>
-#include <thread>
 
 #include "app/command_line.h"
 #include "core/game/program.h"
@@ -70,10 +68,9 @@ int main(int argc, char** argv) {
 
   nameSoundStreams();
   ignoreRelativeBaseDirectories();
-  std::promise<void> applicationExists;
-  std::thread fonts = warmUpFonts(applicationExists.get_future());
+  FontWarmUp fonts;
   QApplication app(argc, argv);
-  applicationExists.set_value();
+  fonts.applicationExists();
   applyDesktopIdentity(QStringLiteral(VENDORIA_VERSION));
   const QLocale locale = playerLocale();
   const std::unique_ptr<QTranslator> qtTexts = loadQtTranslations(locale);
@@ -90,7 +87,7 @@ int main(int argc, char** argv) {
   registerDialogViews(platform, describeDialog);
   program.session.HighScoreFile = data.tableFile;
   // Before the first text is measured: the notice's box or the setup dialog.
-  fonts.join();
+  fonts.awaitConfiguration();
   // Said once, in a plain box (style 0: OK only, no icon); the game goes on.
   if (!data.notice.empty()) platform.showMessage(data.notice, 0);
 
@@ -103,6 +100,7 @@ int main(int argc, char** argv) {
   program.start();
 
   const int status = !program.mainWindow() || platform.ended() ? 0 : QApplication::exec();
+  fonts.join();
   // A sound server that holds the clips' thread would hold the exit handlers too; the
   // settings and the high scores are already on disk.
   if (!platform.finishSound()) {

@@ -6,26 +6,48 @@
 
 #include <QFontDatabase>
 #include <QStringList>
-#include <future>
 
 namespace vendoria {
 
-std::thread warmUpFonts(std::future<void> applicationExists) {
+FontWarmUp::FontWarmUp() {
   // Looked up rather than linked: Qt brings fontconfig into the process where it uses it.
   using Init = int();
   auto* init = reinterpret_cast<Init*>(::dlsym(RTLD_DEFAULT, "FcInit"));
-  return std::thread([init, applicationExists = std::move(applicationExists)]() mutable {
+  std::promise<void> configurationRead;
+  configuration_ = configurationRead.get_future();
+  thread_ = std::thread([init, configurationRead = std::move(configurationRead),
+                         application = application_.get_future()]() mutable {
+    if (init) init();
+    configurationRead.set_value();
     if (!init) return;
-    init();
     try {
-      applicationExists.get();
+      application.get();
     } catch (const std::future_error&) {
-      return;
+      return;  // the application never came
     }
-    // Qt's font list is shared by every thread and guarded by Qt (unlike the fonts loaded
-    // from it, which each thread loads for itself), so the window's thread finds it built.
+    // Only the list is shared between threads; each thread loads the fonts it draws itself.
     QFontDatabase::families();
   });
+}
+
+FontWarmUp::~FontWarmUp() {
+  join();
+}
+
+void FontWarmUp::applicationExists() {
+  application_.set_value();
+  applicationTold_ = true;
+}
+
+void FontWarmUp::awaitConfiguration() {
+  if (configuration_.valid()) configuration_.wait();
+}
+
+void FontWarmUp::join() {
+  if (!thread_.joinable()) return;
+  // A promise replaced unkept lets the thread go without the list.
+  if (!applicationTold_) application_ = std::promise<void>();
+  thread_.join();
 }
 
 }  // namespace vendoria
