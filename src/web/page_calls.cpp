@@ -51,6 +51,8 @@ EM_JS(void, vd_take_stored, (const char* key, char* buffer, int size),
       { stringToUTF8(Vendoria.page.readStored(UTF8ToString(key)) || "", buffer, size); });
 EM_JS(void, vd_write_stored, (const char* key, const char* value),
       { Vendoria.page.writeStored(UTF8ToString(key), UTF8ToString(value)); });
+EM_JS(void, vd_remove_stored, (const char* key),
+      { Vendoria.page.removeStored(UTF8ToString(key)); });
 EM_JS(int, vd_language_length, (), { return lengthBytesUTF8(Vendoria.page.language()); });
 EM_JS(void, vd_take_language, (char* buffer, int size),
       { stringToUTF8(Vendoria.page.language(), buffer, size); });
@@ -136,6 +138,9 @@ std::string readStored(const std::string& key, bool& found) {
 }
 void writeStored(const std::string& key, const std::string& value) {
   vd_write_stored(key.c_str(), value.c_str());
+}
+void removeStored(const std::string& key) {
+  vd_remove_stored(key.c_str());
 }
 
 std::string pageLanguage() {

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "core/platform/attempt.h"
+#include "core/rules/period_keeping.h"
 #include "core/windows/dialog_hints.h"
 #include "core/windows/form1_actions.h"
 #include "core/windows/form1_hints.h"
@@ -105,11 +106,19 @@ void WebPlatform::run() {
 }
 
 void WebPlatform::runUntil(const std::function<bool()>& done) {
+  ++loops_;
   // A handler that fails is skipped and reported, as a step of the load is; the game goes on.
   while (!ended_ && !done()) {
     const std::vector<std::string> event = splitFields(nextEvent());
     attempt(*this, [&] { dispatch(event); });
+    // A page can be closed at any moment without a word to the program, so the running period
+    // is kept after each of the player's moves, as it stands once the move has run to its end:
+    // only in the main loop, never in the middle of a day or under a dialog.
+    if (loops_ == 1 && form1_ && !ended_ && !event.empty() && event[0] != "tick" &&
+        event[0] != "answer")
+      attempt(*this, [this] { keepRunningPeriod(form1_->stand); });
   }
+  --loops_;
 }
 
 WindowBinder* WebPlatform::windowNamed(const std::string& name) {

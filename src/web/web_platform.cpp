@@ -95,6 +95,33 @@ bool WebPlatform::saveHighScores(const HighScoreTable& table, const std::string&
   return true;
 }
 
+// The kept period as its text under its own key (Tavrenko/Vendoria/Periodo.txt); one setItem
+// replaces it whole, as the desktop's rename does.
+std::optional<std::string> WebPlatform::readKeptPeriod(const std::string& place) {
+  if (place.empty()) return std::nullopt;
+  bool found = false;
+  std::string text = readStored(storedKey(place), found);
+  if (!found) return std::nullopt;
+  return text;
+}
+
+bool WebPlatform::keepPeriod(const std::string& place, const std::string& text) {
+  if (place.empty()) return false;
+  writeStored(storedKey(place), text);
+  return true;
+}
+
+void WebPlatform::discardKeptPeriod(const std::string& place) {
+  if (!place.empty()) removeStored(storedKey(place));
+}
+
+void WebPlatform::setAsideKeptPeriod(const std::string& place) {
+  const auto text = readKeptPeriod(place);
+  if (!text) return;
+  writeStored(storedKey(place + StoredNames::SetAsideEnding), *text);
+  removeStored(storedKey(place));
+}
+
 OpenResult WebPlatform::openDocument(const std::string& target) {
   // 42 as the desktop's success; 31 when the browser would not open it (a blocked pop-up).
   return {web::openLink(target) ? 42 : 31, 0, {}};

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ class WebPlatform : public Platform {
                     const std::string& key, const std::string& value) override;
   bool loadHighScores(HighScoreTable& table, const std::string& place) override;
   bool saveHighScores(const HighScoreTable& table, const std::string& place) override;
+  std::optional<std::string> readKeptPeriod(const std::string& place) override;
+  bool keepPeriod(const std::string& place, const std::string& text) override;
+  void discardKeptPeriod(const std::string& place) override;
+  void setAsideKeptPeriod(const std::string& place) override;
   OpenResult openDocument(const std::string& target) override;
   ScreenTwips screenTwips() override;
   void showModal(Dialog& dialog) override;
@@ -63,6 +68,8 @@ class WebPlatform : public Platform {
   std::map<int, int> answers_;
   int lastBox_ = 0;
   int openBoxes_ = 0;
+  // How many input loops run, one inside the other: the main loop is the first.
+  int loops_ = 0;
   bool ended_ = false;
 };
 

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "core/model/stored_names.h"
-#include "core/platform/scripted_platform.h"
 #include "core/platform/kept_period.h"
+#include "core/platform/scripted_platform.h"
 #include "core/temp_dir.h"
 #include "script_runner.h"
 

@@ -211,6 +211,13 @@
         console.warn('vendoria: the browser kept no storage', error);
       }
     },
+    removeStored(key) {
+      try {
+        localStorage.removeItem(key);
+      } catch (error) {
+        console.warn('vendoria: the browser kept no storage', error);
+      }
+    },
     language: localeFacts,
     seed() {
       return new URLSearchParams(location.search).get('seed') || '';
