@@ -22,8 +22,9 @@ packages=(
   desktop-file-utils appstream lintian dpkg-dev devscripts file reuse pulseaudio pulseaudio-utils
 )
 
-# The WebAssembly build: emscripten, the node module its optimiser needs, GoogleTest's sources.
-web_packages=(emscripten node-acorn googletest)
+# The WebAssembly build: emscripten, the node module its optimiser needs, GoogleTest's sources;
+# and the headless browser, its WebDriver and the Python bindings that drive the page's tests.
+web_packages=(emscripten node-acorn googletest chromium chromium-driver python3-selenium)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

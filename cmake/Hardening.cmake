@@ -7,6 +7,7 @@
 # information it writes, so that two builds from different folders give the same program.
 option(VENDORIA_HARDENING "Debian's hardening flags in Release and RelWithDebInfo builds" ON)
 find_program(VENDORIA_DPKG_BUILDFLAGS dpkg-buildflags)
+set(VENDORIA_HARDENED OFF)
 if(VENDORIA_HARDENING AND VENDORIA_DPKG_BUILDFLAGS
    AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$"
    AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize" AND NOT EMSCRIPTEN)
@@ -22,6 +23,7 @@ if(VENDORIA_HARDENING AND VENDORIA_DPKG_BUILDFLAGS
   endforeach()
   add_compile_options(${VENDORIA_HARDENING_CPPFLAGS} ${VENDORIA_HARDENING_CXXFLAGS})
   add_link_options(${VENDORIA_HARDENING_LDFLAGS})
+  set(VENDORIA_HARDENED ON)
 endif()
 # The later map wins for the build folder, which may lie inside the source folder.
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)

@@ -49,8 +49,8 @@ EM_JS(int, vd_stored_length, (const char* key), {
 });
 EM_JS(void, vd_take_stored, (const char* key, char* buffer, int size),
       { stringToUTF8(Vendoria.page.readStored(UTF8ToString(key)) || "", buffer, size); });
-EM_JS(void, vd_write_stored, (const char* key, const char* value),
-      { Vendoria.page.writeStored(UTF8ToString(key), UTF8ToString(value)); });
+EM_JS(int, vd_write_stored, (const char* key, const char* value),
+      { return Vendoria.page.writeStored(UTF8ToString(key), UTF8ToString(value)) ? 1 : 0; });
 EM_JS(void, vd_remove_stored, (const char* key),
       { Vendoria.page.removeStored(UTF8ToString(key)); });
 EM_JS(int, vd_language_length, (), { return lengthBytesUTF8(Vendoria.page.language()); });
@@ -136,8 +136,8 @@ std::string readStored(const std::string& key, bool& found) {
   return taken(length,
                [&key](char* buffer, int size) { vd_take_stored(key.c_str(), buffer, size); });
 }
-void writeStored(const std::string& key, const std::string& value) {
-  vd_write_stored(key.c_str(), value.c_str());
+bool writeStored(const std::string& key, const std::string& value) {
+  return vd_write_stored(key.c_str(), value.c_str()) != 0;
 }
 void removeStored(const std::string& key) {
   vd_remove_stored(key.c_str());

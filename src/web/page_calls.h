@@ -44,7 +44,8 @@ void reportSkippedStep(const std::string& why);
 
 // The browser's storage; `found` tells a missing key from an empty value.
 std::string readStored(const std::string& key, bool& found);
-void writeStored(const std::string& key, const std::string& value);
+// False when the browser would not keep it (storage full or switched off).
+bool writeStored(const std::string& key, const std::string& value);
 void removeStored(const std::string& key);
 
 std::string pageLanguage();

@@ -5,6 +5,7 @@
 #include "core/game/program.h"
 #include "core/model/stored_names.h"
 #include "core/windows/form1_layout.h"
+#include "web/extras_bridge.h"
 #include "web/page_calls.h"
 #include "web/page_locale.h"
 #include "web/web_platform.h"
@@ -22,6 +23,7 @@ int main() {
   platform.useSession(program.session);
   program.session.HighScoreFile = StoredNames::HighScoreFile;
   program.onMainWindowLoaded = [&platform](Form1& form) { platform.showMainWindow(form); };
+  web::attachExtras(program);
   program.start();
   // Without a main window (the setup closed some other way) there is nothing to play.
   if (!program.mainWindow()) platform.endProgram();

@@ -4,7 +4,9 @@
 
 #include "core/model/high_score_file.h"
 #include "core/model/stored_names.h"
+#include "core/platform/kept_period.h"
 #include "web/base64.h"
+#include "web/extras_data.h"
 #include "web/page_calls.h"
 
 namespace vendoria::web {
@@ -91,8 +93,7 @@ bool WebPlatform::loadHighScores(HighScoreTable& table, const std::string& place
 
 bool WebPlatform::saveHighScores(const HighScoreTable& table, const std::string& place) {
   if (place.empty()) return false;
-  writeStored(storedKey(place), toBase64(highScoreRecords(table)));
-  return true;
+  return writeStored(storedKey(place), toBase64(highScoreRecords(table)));
 }
 
 // The kept period as its text under its own key (Tavrenko/Vendoria/Periodo.txt); one setItem
@@ -102,13 +103,12 @@ std::optional<std::string> WebPlatform::readKeptPeriod(const std::string& place)
   bool found = false;
   std::string text = readStored(storedKey(place), found);
   if (!found) return std::nullopt;
+  if (text.size() > kMostKeptPeriodBytes) return std::string();
   return text;
 }
 
 bool WebPlatform::keepPeriod(const std::string& place, const std::string& text) {
-  if (place.empty()) return false;
-  writeStored(storedKey(place), text);
-  return true;
+  return !place.empty() && writeStored(storedKey(place), text);
 }
 
 void WebPlatform::discardKeptPeriod(const std::string& place) {
@@ -116,9 +116,10 @@ void WebPlatform::discardKeptPeriod(const std::string& place) {
 }
 
 void WebPlatform::setAsideKeptPeriod(const std::string& place) {
-  const auto text = readKeptPeriod(place);
-  if (!text) return;
-  writeStored(storedKey(place + StoredNames::SetAsideEnding), *text);
+  if (place.empty()) return;
+  bool found = false;
+  const std::string text = readStored(storedKey(place), found);
+  if (found) writeStored(storedKey(place + StoredNames::SetAsideEnding), text);
   removeStored(storedKey(place));
 }
 
@@ -145,26 +146,21 @@ void WebPlatform::stepSkipped(const std::string& why) {
   reportSkippedStep(why);
 }
 
-// A table brought from elsewhere replaces the stored one only when it is one: 250 bytes or
-// more that need no repair.
+// A table brought from elsewhere replaces the stored one only when it is one the game would
+// keep (web/extras_data.h: recordsTable).
 void WebPlatform::importTable(const std::string& base64) {
   const std::optional<std::string> bytes = fromBase64(base64);
-  HighScoreTable table;
-  bool valid = bytes && bytes->size() >= kHighScoreFileSize;
-  if (valid) {
-    table = tableFromRecords(*bytes);
-    valid = !RepairHighScores(table);
-  }
+  const std::optional<HighScoreTable> table = bytes ? recordsTable(*bytes) : std::nullopt;
   if (!session_) return;
-  if (!valid) {
+  if (!table) {
     showMessage(
         "Este arquivo não é uma tabela de recordes do Vendoria (Lemons.dat, 250 bytes).\n"
         "Nada foi mudado.",
         MessageStyle::Exclamation);
     return;
   }
-  session_->HighScores = table;
-  saveHighScores(table, session_->HighScoreFile);
+  session_->HighScores = *table;
+  saveHighScores(*table, session_->HighScoreFile);
 }
 
 }  // namespace vendoria::web

@@ -4,9 +4,11 @@
 # distribution would: the files a desktop needs, the control fields, no maintainer scripts, no
 # RPATH, the hardening flags, no build folder written into it, and lintian without errors or
 # warnings. Skipped (77) when a packaging tool is missing.
-#   package_test.sh BUILD_FOLDER
+#   package_test.sh BUILD_FOLDER [hardened|plain]
+# A plain build (sanitizers, Debug, -DVENDORIA_HARDENING=OFF) is not checked for hardening.
 set -uo pipefail
 build="$1"
+hardening="${2:-hardened}"
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian readelf file; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed; no package was built"; exit 77; }
 done
@@ -76,7 +78,9 @@ done < <(find "$scratch/root" -type f \( -name '*.so' -o -perm -u+x \) -print0)
 # Debian's hardening flags (fortified functions, stack protector, relro, bind-now), as
 # hardening-check reads them from the program and each module. Control-flow protection is not
 # among the flags dpkg-buildflags gives on Debian 12, so it is not asked for.
-if command -v hardening-check >/dev/null; then
+if [ "$hardening" = plain ]; then
+  echo "a build without hardening flags; the hardening flags were not checked"
+elif command -v hardening-check >/dev/null; then
   while IFS= read -r -d '' elf; do
     if ! hardening-check --quiet --nocfprotection "$elf" >"$scratch/hardening.log" 2>&1; then
       cat "$scratch/hardening.log"

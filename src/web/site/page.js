@@ -207,15 +207,17 @@
     writeStored(key, value) {
       try {
         localStorage.setItem(key, value);
+        return true;
       } catch (error) {
         console.warn('vendoria: the browser kept no storage', error);
+        return false;
       }
     },
     removeStored(key) {
       try {
         localStorage.removeItem(key);
       } catch (error) {
-        console.warn('vendoria: the browser kept no storage', error);
+        // nothing kept, nothing to remove
       }
     },
     language: localeFacts,

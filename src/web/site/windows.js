@@ -179,11 +179,10 @@
     el.className = 'window frame-' + layout.frame;
     el.dataset.window = layout.name;
     el.dataset.text = layout.caption;
+    // The main window is a named region of the page; every other window is modal.
     if (layout.modal) {
       el.setAttribute('role', 'dialog');
       el.setAttribute('aria-modal', 'true');
-    } else {
-      el.setAttribute('role', 'application');
     }
     el.setAttribute('aria-label', layout.caption || 'Vendoria');
     if (layout.frame !== 'bare') {

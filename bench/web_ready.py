@@ -1,0 +1,117 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page's start in a headless Chromium against a plain page that shows an HTML dialog with
+an Ok button (plain_dialog.html), side by side: the time from the navigation's start until
+performance.mark('vendoria-ready'), for a first visit (a fresh profile, nothing cached) and for
+a second one in the same browser; the median of RUNS each, the two pages taking turns, and the
+game's ratio to the plain page. Then the site's bytes, as served and as gzip would send them.
+
+    bench/web_ready.py [SITE_FOLDER] [RUNS]     (default build/web/site, 10 runs)
+
+Needs chromium, chromium-driver and python3-selenium (Debian's python3).
+"""
+import functools
+import gzip
+import http.server
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+READY = ("return (performance.getEntriesByName('vendoria-ready')[0] || {}).startTime "
+         "?? null")
+SITE_GOAL = 2 * 1000 * 1000
+RATIO_GOAL = 1.5
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    server = http.server.ThreadingHTTPServer(
+        ("127.0.0.1", 0), functools.partial(Quiet, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/"
+
+
+def ready_after(browser, address):
+    """Milliseconds from the navigation's start until the page marks itself ready."""
+    browser.get(address)
+    return WebDriverWait(browser, 120).until(lambda b: b.execute_script(READY))
+
+
+def one_run(address):
+    profile = tempfile.mkdtemp(prefix="vendoria-bench-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+    for argument in ("--headless=new", "--user-data-dir=" + profile, "--window-size=1280,900",
+                     "--lang=pt-BR", "--disable-dev-shm-usage"):
+        options.add_argument(argument)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    browser = webdriver.Chrome(
+        service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"), options=options)
+    try:
+        first = ready_after(browser, address)
+        browser.get("about:blank")
+        return first, ready_after(browser, address)
+    finally:
+        browser.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def site_bytes(folder):
+    plain = packed = 0
+    for root, _, files in os.walk(folder):
+        for name in files:
+            with open(os.path.join(root, name), "rb") as f:
+                data = f.read()
+            plain += len(data)
+            packed += len(gzip.compress(data, 9))
+    return plain, packed
+
+
+def main():
+    site = sys.argv[1] if len(sys.argv) > 1 else "build/web/site"
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+    if not os.path.exists(os.path.join(site, "index.html")):
+        sys.exit(f"no site at {site}: cmake --build --preset web first")
+    game_server, game = serve(site)
+    plain_server, plain = serve(HERE)
+    pages = {"game": game, "plain": plain + "plain_dialog.html"}
+    times = {(page, visit): [] for page in pages for visit in ("first", "second")}
+    one_run(pages["game"])  # the disk's caches warm up for both; not counted
+    one_run(pages["plain"])
+    for run in range(runs):
+        for page, address in pages.items():
+            first, second = one_run(address)
+            times[(page, "first")].append(first)
+            times[(page, "second")].append(second)
+        print(f"run {run + 1}/{runs}: game {times[('game', 'first')][-1]:.0f} / "
+              f"{times[('game', 'second')][-1]:.0f} ms, plain {times[('plain', 'first')][-1]:.0f}"
+              f" / {times[('plain', 'second')][-1]:.0f} ms", flush=True)
+    game_server.shutdown()
+    plain_server.shutdown()
+
+    print(f"\nmedian of {runs} runs, navigation start to 'vendoria-ready':")
+    print(f"{'visit':<8}{'game ms':>10}{'plain ms':>10}{'ratio':>8}")
+    for visit in ("first", "second"):
+        g = statistics.median(times[("game", visit)])
+        p = statistics.median(times[("plain", visit)])
+        print(f"{visit:<8}{g:>10.1f}{p:>10.1f}{g / p:>8.2f}   (goal: {RATIO_GOAL}x or less)")
+    plain_size, packed_size = site_bytes(site)
+    print(f"\nsite {site}: {plain_size} bytes, {packed_size} gzipped "
+          f"(goal: under {SITE_GOAL} bytes: {'met' if plain_size < SITE_GOAL else 'NOT met'})")
+
+
+if __name__ == "__main__":
+    main()

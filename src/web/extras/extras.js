@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page adds around the game's windows, joined to the page through window.Vendoria
+// (src/web/README.md): the main window's menu on its bare surface, the guide (F1), the history
+// (F2) and the sound switch (F3), the tooltips and screen-reader names, the sounds, and the
+// high-score table's export and import. The program tells it the rest through
+// VendoriaExtras.hear(what, json) (web/extras_bridge.cpp): 'mouse', the main window's controls
+// that answer the mouse; 'sound', whether the clips play; 'history', the period's days.
+'use strict';
+
+globalThis.VendoriaExtras = (() => {
+  const page = globalThis.Vendoria;
+  const isMac = /Mac|iPhone|iPad/.test(navigator.platform || '');
+  let actions = [];
+  let mouseControls = new Set();
+  let soundOn = true;
+
+  // Shortcuts written as the browser's keys: "Ctrl+E", or "⌃E" on a Mac.
+  const keyText = (shortcut) => (isMac ? shortcut.replace(/^Ctrl\+/, '⌃') : shortcut);
+  const shortcutOf = (control) => {
+    const action = actions.find((a) => a.control === control);
+    return action ? keyText(action.shortcut) : '';
+  };
+  // A box or a modal window takes all input, as on the desktop.
+  const mainOnTop = () => {
+    const top = page.topLayer();
+    return !!top && top.window === 'Form1';
+  };
+
+  // Each action as the mouse would do it: the control's click, so the rules answer the same.
+  function run(action) {
+    VendoriaMenu.close();
+    if (action.name === 'guide') VendoriaPanels.guide();
+    else if (action.name === 'history') VendoriaPanels.history();
+    else if (!mainOnTop()) return;
+    else if (action.name === 'sound') page.send('sound', soundOn ? '0' : '1');
+    else if (action.control) page.send('click', 'Form1', action.control);
+  }
+  const runNamed = (name) => {
+    const action = actions.find((a) => a.name === name);
+    if (action) run(action);
+  };
+
+  // The menu's keys and the panels' stay theirs: in the guide and the history F1-F3 answer and
+  // Esc closes, and no key reaches the game behind them.
+  addEventListener('keydown', (event) => {
+    const target = event.target instanceof Element ? event.target : null;
+    const menu = target && target.closest('.vx-menu');
+    if (!menu && !(target && target.closest('.vx-panel'))) return;
+    event.stopPropagation();
+    if (menu) VendoriaMenu.key(event);
+    else if (event.key === 'Escape' && VendoriaPanels.closeFrom(target)) event.preventDefault();
+    else VendoriaPanels.keys(event);
+  }, true);
+  VendoriaPanels.keys = (event) => {
+    const name = { F1: 'guide', F2: 'history', F3: 'sound' }[event.key];
+    if (!name) return;
+    event.preventDefault();
+    if (!event.repeat) runNamed(name);
+  };
+
+  function menuEntries() {
+    const entries = [];
+    for (const action of actions) {
+      if (action.separatorBefore) entries.push('separator');
+      entries.push({
+        name: action.name, text: action.text, shortcut: keyText(action.shortcut),
+        checked: action.name === 'sound' ? soundOn : undefined, run: () => run(action),
+      });
+    }
+    entries.push('separator');
+    entries.push({ name: 'export', text: 'Exportar recordes', run: VendoriaRecords.exportTable });
+    entries.push({ name: 'import', text: 'Importar recordes', run: VendoriaRecords.chooseFile });
+    return entries;
+  }
+
+  function showMenu(x, y) {
+    if (actions.length && mainOnTop()) VendoriaMenu.show(x, y, menuEntries());
+  }
+
+  // A finger held still on the bare surface is the right click a touch screen has no button for.
+  function holdForMenu(element) {
+    element.addEventListener('pointerdown', (down) => {
+      if (down.pointerType === 'mouse' || down.target.closest('[data-control]')) return;
+      const timer = setTimeout(() => showMenu(down.clientX, down.clientY), 600);
+      const stop = (event) => {
+        if (event.type === 'pointermove' && Math.hypot(event.clientX - down.clientX,
+                                                       event.clientY - down.clientY) < 10) return;
+        clearTimeout(timer);
+        for (const kind of ['pointerup', 'pointercancel', 'pointermove'])
+          removeEventListener(kind, stop, true);
+      };
+      for (const kind of ['pointerup', 'pointercancel', 'pointermove'])
+        addEventListener(kind, stop, true);
+    });
+  }
+
+  if (page) {
+    page.on('actions', (list) => {
+      actions = list;
+      VendoriaRecords.ensureInput((base64) => {
+        if (mainOnTop()) page.send('import', base64);
+      });
+    });
+    page.on('windowShown', (name, element, layout) => {
+      VendoriaHints.apply(element, layout.hints || [], shortcutOf);
+      if (name === 'Form1') holdForMenu(element);
+    });
+    // F1-F3 from the main window; a modal window keeps them.
+    page.on('action', (name, top) => {
+      if (top === 'Form1') runNamed(name);
+    });
+    // The menu belongs to the main window's bare surface, its frames and the figures that only
+    // show; a control that answers the mouse keeps its own right click (a held picture buys with
+    // any button), and a price field is no place for it.
+    page.on('contextmenu', ({ event, window: name, control }) => {
+      if (name !== 'Form1') return;
+      if (control && (mouseControls.has(control) || event.target.closest('input'))) return;
+      showMenu(event.clientX, event.clientY);
+    });
+    page.on('beep', () => VendoriaAudio.beep());
+    page.on('sound', (clip) => VendoriaAudio.play(clip));
+    // A box, or the end, takes the place of an open menu.
+    page.on('boxShown', () => VendoriaMenu.close());
+    page.on('ended', () => VendoriaMenu.close());
+    VendoriaRecords.storageKey = page.storageKey('Lemons.dat');
+  }
+
+  return {
+    hear(what, json) {
+      const data = JSON.parse(json);
+      if (what === 'mouse') mouseControls = new Set(data);
+      else if (what === 'sound') soundOn = data;
+      else if (what === 'history') VendoriaPanels.days(data);
+    },
+  };
+})();

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows the page opens beside the game, as the desktop opens them beside its main window:
+// the player's guide (F1) and the period's history (F2). Neither is modal; the game goes on
+// behind them, and the history follows each new day while it is open.
+//   VendoriaPanels.guide()             shows the guide
+//   VendoriaPanels.history()           shows the history
+//   VendoriaPanels.days(days)          the period's days, as the core gives them
+//   VendoriaPanels.closeFrom(element)  closes the panel holding element; false when none does
+//   VendoriaPanels.keys(event)         set by the page: a key pressed in a panel
+'use strict';
+
+globalThis.VendoriaPanels = (() => {
+  const panels = { pictures: 'pictures/', guidePage: 'guide/guia.html', keys: () => {} };
+  let days = [];
+  const open = new Map();
+
+  // Among the page's windows, so that a box or a modal window opened later lies over a panel.
+  const host = () => document.getElementById('desk') || document.body;
+
+  function make(name, title) {
+    const panel = document.createElement('section');
+    panel.className = 'vx-panel';
+    panel.dataset.panel = name;
+    panel.setAttribute('role', 'dialog');
+    panel.setAttribute('aria-label', title);
+    panel.tabIndex = -1;
+    const bar = document.createElement('header');
+    const heading = document.createElement('h2');
+    heading.textContent = 'Vendoria — ' + title;
+    const close = document.createElement('button');
+    close.type = 'button';
+    close.textContent = '×';
+    close.setAttribute('aria-label', 'Fechar');
+    close.addEventListener('click', () => remove(name));
+    bar.append(heading, close);
+    dragBy(bar, panel);
+    const body = document.createElement('div');
+    body.className = 'vx-panel-body';
+    panel.append(bar, body);
+    host().append(panel);
+    open.set(name, { panel, body, focusBack: null });
+    return { panel, body };
+  }
+
+  function dragBy(handle, panel) {
+    handle.addEventListener('pointerdown', (down) => {
+      if (down.target.closest('button')) return;
+      const box = panel.getBoundingClientRect();
+      const dx = down.clientX - box.left;
+      const dy = down.clientY - box.top;
+      handle.setPointerCapture(down.pointerId);
+      const move = (event) => {
+        panel.style.left = Math.max(0, event.clientX - dx) + 'px';
+        panel.style.top = Math.max(0, event.clientY - dy) + 'px';
+      };
+      const up = () => {
+        handle.removeEventListener('pointermove', move);
+        handle.removeEventListener('pointerup', up);
+      };
+      handle.addEventListener('pointermove', move);
+      handle.addEventListener('pointerup', up);
+    });
+  }
+
+  function remove(name) {
+    const shown = open.get(name);
+    if (!shown) return;
+    open.delete(name);
+    const hadFocus = shown.panel.contains(document.activeElement);
+    shown.panel.remove();
+    // The keys go back to the game.
+    if (hadFocus && shown.focusBack && shown.focusBack.isConnected)
+      shown.focusBack.focus({ preventScroll: true });
+  }
+
+  function bringUp(name) {
+    const shown = open.get(name);
+    const from = document.activeElement;
+    if (from && !from.closest('.vx-panel, .vx-menu')) shown.focusBack = from;
+    host().append(shown.panel);
+    shown.panel.focus();
+  }
+
+  panels.guide = () => {
+    if (!open.has('guide')) {
+      const { body } = make('guide', 'Como jogar');
+      const page = document.createElement('iframe');
+      page.src = panels.guidePage;
+      page.title = 'Guia do jogador';
+      // F1-F3 and Esc work in the guide too, as in any of the game's windows.
+      page.addEventListener('load', () => {
+        const inside = page.contentDocument;
+        if (!inside) return;
+        inside.addEventListener('keydown', (event) => {
+          if (event.key === 'Escape') {
+            event.preventDefault();
+            remove('guide');
+          } else {
+            panels.keys(event);
+          }
+        });
+        // The guide's links to other sites open in a tab of their own.
+        for (const link of inside.querySelectorAll('a[href]'))
+          if (!link.getAttribute('href').startsWith('#')) link.target = '_blank';
+      });
+      body.append(page);
+    }
+    bringUp('guide');
+  };
+
+  const cell = (row, text, left) => {
+    const td = row.insertCell();
+    td.textContent = text;
+    if (!left) td.className = 'vx-number';
+    return td;
+  };
+
+  function table() {
+    const t = document.createElement('table');
+    t.setAttribute('aria-label', 'Dias do período');
+    const head = t.createTHead().insertRow();
+    for (const title of ['Dia', 'Tempo', 'Temp. máx.', 'Copos feitos', 'Vendidos', 'Sg vend.',
+      'Vendas', 'Custos', 'Em caixa', 'Placar', 'Notícia do dia']) {
+      const th = document.createElement('th');
+      th.textContent = title;
+      head.append(th);
+    }
+    const rows = t.createTBody();
+    for (const d of days) {
+      const row = rows.insertRow();
+      row.dataset.day = d.day;
+      cell(row, String(d.day));
+      const weather = cell(row, ' ' + d.weatherName, true);
+      const picture = document.createElement('img');
+      picture.src = panels.pictures + d.weather + '.svg';
+      picture.alt = '';
+      weather.prepend(picture);
+      cell(row, d.temperature + ' °C');
+      cell(row, String(d.made));
+      cell(row, String(d.sold));
+      cell(row, String(d.snacks));
+      cell(row, d.takings);
+      cell(row, d.costs);
+      cell(row, d.cash);
+      cell(row, String(d.score));
+      // The strip's lines on one line; the whole notice in the cell's tooltip.
+      cell(row, d.notice.replace(/\s+/g, ' ').trim(), true).title = d.notice;
+    }
+    return t;
+  }
+
+  function drawHistory() {
+    const shown = open.get('history');
+    if (!shown) return;
+    const { body } = shown;
+    body.replaceChildren();
+    body.dataset.days = days.length;
+    if (!days.length) {
+      const empty = document.createElement('p');
+      empty.className = 'vx-empty';
+      empty.textContent = 'Ainda não há dias jogados.';
+      body.append(empty);
+      return;
+    }
+    const charts = document.createElement('div');
+    charts.className = 'vx-charts';
+    charts.innerHTML = VendoriaChart.money(days) + VendoriaChart.cups(days, panels.pictures);
+    const scroller = document.createElement('div');
+    scroller.className = 'vx-table';
+    scroller.append(table());
+    body.append(charts, scroller);
+    scroller.scrollTop = scroller.scrollHeight;
+  }
+
+  panels.history = () => {
+    if (!open.has('history')) {
+      make('history', 'Histórico do período');
+      drawHistory();
+    }
+    bringUp('history');
+  };
+
+  panels.days = (list) => {
+    days = list;
+    drawHistory();
+  };
+
+  panels.closeFrom = (element) => {
+    const panel = element && element.closest && element.closest('.vx-panel');
+    if (!panel) return false;
+    remove(panel.dataset.panel);
+    return true;
+  };
+
+  return panels;
+})();
