@@ -3,10 +3,12 @@
 """What the page adds around the windows: the clips play as the driver asks for them until F3
 switches them off, the history follows each day as the driver records it, and the main window's
 menu clicks the same controls as the mouse, while pictures keep their own right click and the
-tooltips name the browser's keys."""
+tooltips name the browser's keys; the guide shows with the site's pictures, and on a phone a
+finger held on the bare surface opens the menu."""
 import re
 
-from page_fixture import ActionChains, Keys, PageTest, displays, main, messages, run_driver
+from driver_transcript import displays, messages, run_driver
+from page_fixture import ActionChains, Keys, PageTest, main
 
 # Seed 12 gives sun, clouds, sun, fog and sun, each day with its own clip.
 START = ["seed 12", "setup 60 easy", "start"]
