@@ -120,6 +120,11 @@ class PageExtras(ExtrasPage):
         expected_boxes = messages(steps[-2][1])
         self.start()
         self.assertIsNone(self.right_click(page.control("Form1", "Fig1")))
+        # A price field keeps the browser's own editing menu: nothing cancels its right click.
+        self.assertTrue(page.js("""
+            return document.querySelector('[data-window=Form1] [data-control=Text1]')
+              .dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}))"""))
+        self.assertIsNone(page.js("return document.querySelector('[role=menu]')"))
         menu = self.right_click(page.window("Form1"), self.bare_spot())
         page.screenshot("web-menu.png")
         entries = [e.text.split("\n")[0] for e in menu.find_elements("css selector", "[role^=menuitem]")]
