@@ -14,7 +14,9 @@ start_xvfb() {
   done
   [ -n "$display" ] || { echo "no free X display number"; return 1; }
 
-  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  # -noreset: by default the server resets when its last client leaves, and a program that
+  # connects during the reset is refused ("could not connect to display").
+  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1 100); do
     [ -S "/tmp/.X11-unix/X$display" ] && break

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 
 namespace vendoria {
@@ -21,7 +22,16 @@ bool among(std::string_view option, auto options) {
 }
 
 CommandLine refuse(std::string why) {
-  return {CommandLine::Action::Refuse, std::move(why)};
+  return {CommandLine::Action::Refuse, std::move(why), std::nullopt};
+}
+
+// Decimal digits only (from_chars takes no sign and no spaces), and no more than 64 bits hold.
+std::optional<std::uint64_t> wholeNumber(std::string_view text) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -36,6 +46,21 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
     }
     if (argument == "--version") {
       if (line.action != CommandLine::Action::Help) line.action = CommandLine::Action::Version;
+      continue;
+    }
+    if (argument == "--seed" || argument.starts_with("--seed=")) {
+      std::string_view value;
+      if (argument.size() > 6) {
+        value = argument.substr(7);
+      } else if (i + 1 < argc) {
+        value = argv[++i];
+      } else {
+        return refuse("a opção \"--seed\" precisa de um valor");
+      }
+      line.seed = wholeNumber(value);
+      if (!line.seed)
+        return refuse("a semente \"" + std::string(value) +
+                      "\" não é um número inteiro de 0 a 18446744073709551615");
       continue;
     }
     if (argument.empty() || argument[0] != '-' || argument == "-" || argument == "--")
@@ -64,6 +89,9 @@ std::string helpText() {
          "\n"
          "  -h, --help     mostra esta ajuda e sai\n"
          "      --version  mostra a versão e sai\n"
+         "      --seed N   sorteia a partir da semente N (0 a 18446744073709551615):\n"
+         "                 a mesma semente traz o mesmo tempo e as mesmas notícias;\n"
+         "                 sem ela, vale o relógio\n"
          "\n"
          "As opções de janela do Qt (-platform, -style, -display...) também valem.\n"
          "Os recordes ficam em Lemons.dat, na pasta de dados do jogo:\n"

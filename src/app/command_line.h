@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vendoria {
@@ -12,6 +14,8 @@ struct CommandLine {
   enum class Action { Play, Help, Version, Refuse };
   Action action = Action::Play;
   std::string error;  // why it was refused
+  // --seed N: the game draws as the driver's "seed N" does; otherwise the clock seeds it.
+  std::optional<std::uint64_t> seed;
 };
 
 // Our own options, and the window-system options Qt reads itself (-platform xcb, -style ...),

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 
 #include "app/command_line.h"
 #include "core/game/program.h"
@@ -30,8 +29,7 @@ namespace {
 
 // Answers --help and --version, or refuses the command line, before any display is needed.
 // -1 when the game is to be played.
-int answerCommandLine(int argc, char** argv) {
-  const CommandLine line = readCommandLine(argc, argv);
+int answerCommandLine(const CommandLine& line) {
   switch (line.action) {
     case CommandLine::Action::Help:
       std::fputs(helpText().c_str(), stdout);
@@ -65,28 +63,31 @@ int startingScale(Storage& storage) {
 // Without a main window (the dialog closed some other way) or once the game has ended during
 // start-up, there is nothing to run.
 int main(int argc, char** argv) {
-  if (const int answered = answerCommandLine(argc, argv); answered >= 0) return answered;
+  const CommandLine line = readCommandLine(argc, argv);
+  if (const int answered = answerCommandLine(line); answered >= 0) return answered;
 
   nameSoundStreams();
   ignoreRelativeBaseDirectories();
-  std::thread fonts = warmUpFonts();
+  FontWarmUp fonts;
   QApplication app(argc, argv);
+  fonts.applicationExists();
   applyDesktopIdentity(QStringLiteral(VENDORIA_VERSION));
   const QLocale locale = playerLocale();
   const std::unique_ptr<QTranslator> qtTexts = loadQtTranslations(locale);
   if (qtTexts) QCoreApplication::installTranslator(qtTexts.get());
   initResources();
-  fonts.join();
 
   // The high-score file lies in the player's data folder, whatever folder the game runs in.
   const DataFolder data = openDataFolder(playerDataFolder());
 
   QtPlatform platform;
   setWindowScale(startingScale(platform));
-  RandomSource random = RandomSource::fromClock();
+  RandomSource random = line.seed ? RandomSource::fromSeed(*line.seed) : RandomSource::fromClock();
   Program program(platform, random, localeFactsFromQt(locale));
   registerDialogViews(platform, describeDialog);
   program.session.HighScoreFile = data.tableFile;
+  // Before the first text is measured: the notice's box or the setup dialog.
+  fonts.awaitConfiguration();
   // Said once, in a plain box (style 0: OK only, no icon); the game goes on.
   if (!data.notice.empty()) platform.showMessage(data.notice, 0);
 
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
   program.start();
 
   const int status = !program.mainWindow() || platform.ended() ? 0 : QApplication::exec();
+  fonts.join();
   // A sound server that holds the clips' thread would hold the exit handlers too; the
   // settings and the high scores are already on disk.
   if (!platform.finishSound()) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line, run as from a terminal with no display at all: --help and
-# --version answer and exit 0, anything else is refused with 2, and none of them opens a window.
+# --version answer and exit 0, anything else is refused with 2 (a seed that is not a whole
+# number of 64 bits among them), and none of them opens a window.
 #   command_line_test.sh VENDORIA_BINARY VERSION
 set -uo pipefail
 program="$1"
@@ -43,6 +44,15 @@ expect extra -- 2 err 'argumento inesperado: "extra"'
 expect --help extra -- 2 err "argumento inesperado"
 expect -platform -- 2 err "precisa de um valor"
 expect -reverse=1 -- 2 err "opção desconhecida"
+expect --help -- 0 out "--seed N"
+# The whole range of seeds is taken: the version is still answered without a display.
+expect --seed 0 --version -- 0 out "Vendoria $version"
+expect --seed=18446744073709551615 --version -- 0 out "Vendoria $version"
+expect --seed -- 2 err '"--seed" precisa de um valor'
+for bad in 18446744073709551616 -1 +5 " 5" 5x 1.5 0x10 abc ""; do
+  expect --seed "$bad" -- 2 err "a semente \"$bad\" não é um número inteiro"
+done
+expect --seed= -- 2 err 'a semente "" não é'
 
 # The first line of --version is exactly the name and the version.
 first=$("$program" --version | head -n 1)

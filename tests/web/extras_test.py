@@ -3,10 +3,12 @@
 """What the page adds around the windows: the clips play as the driver asks for them until F3
 switches them off, the history follows each day as the driver records it, and the main window's
 menu clicks the same controls as the mouse, while pictures keep their own right click and the
-tooltips name the browser's keys."""
+tooltips name the browser's keys; the guide shows with the site's pictures, and on a phone a
+finger held on the bare surface opens the menu."""
 import re
 
-from page_fixture import ActionChains, Keys, PageTest, displays, main, messages, run_driver
+from driver_transcript import displays, messages, run_driver
+from page_fixture import ActionChains, Keys, PageTest, main
 
 # Seed 12 gives sun, clouds, sun, fog and sun, each day with its own clip.
 START = ["seed 12", "setup 60 easy", "start"]
@@ -118,6 +120,11 @@ class PageExtras(ExtrasPage):
         expected_boxes = messages(steps[-2][1])
         self.start()
         self.assertIsNone(self.right_click(page.control("Form1", "Fig1")))
+        # A price field keeps the browser's own editing menu: nothing cancels its right click.
+        self.assertTrue(page.js("""
+            return document.querySelector('[data-window=Form1] [data-control=Text1]')
+              .dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}))"""))
+        self.assertIsNone(page.js("return document.querySelector('[role=menu]')"))
         menu = self.right_click(page.window("Form1"), self.bare_spot())
         page.screenshot("web-menu.png")
         entries = [e.text.split("\n")[0] for e in menu.find_elements("css selector", "[role^=menuitem]")]

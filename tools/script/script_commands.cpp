@@ -58,10 +58,13 @@ void ScriptRunner::locale(ScriptArguments& args) {
 }
 
 void ScriptRunner::seed(ScriptArguments& args) {
-  const auto first = static_cast<std::uint64_t>(args.whole(0, 4'000'000'000));
+  // Any seed the program or the page takes, so that their games replay here.
+  const auto word = args.word();
+  const auto first = number<std::uint64_t>(word);
+  if (!first) throw Failure{"bad number " + std::string(word)};
   args.end();
-  random_.countFrom(first);
-  lastSeed_ = first;
+  random_.countFrom(*first);
+  lastSeed_ = *first;
 }
 
 void ScriptRunner::draws(ScriptArguments& args) {

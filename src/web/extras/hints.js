@@ -52,5 +52,32 @@ globalThis.VendoriaHints = (() => {
     }
   }
 
-  return { apply };
+  // The high-score table is read as a list, top to bottom, each entry once: its place, the name
+  // and the score, as the desktop's screen reader hears it.
+  function describeHighScores(windowElement) {
+    const frame = windowElement.querySelector('[data-frame="Frame1"]');
+    const control = (name) => windowElement.querySelector(`[data-control="${CSS.escape(name)}"]`);
+    if (!frame) return;
+    for (let place = 1; place <= 5; ++place) {
+      const name = control(`Label4(${place})`);
+      const score = control(`Label6(${place})`);
+      if (!name || !score) return;
+      const text = (element) => (element.dataset.text || '').trim();
+      const read = () => name.setAttribute('aria-label', `${place}º lugar: ${text(name)}, ${text(score)}`);
+      read();
+      for (const element of [name, score])
+        new MutationObserver(read).observe(element, { attributes: true, attributeFilter: ['data-text'] });
+      name.setAttribute('role', 'listitem');
+      score.setAttribute('aria-hidden', 'true');
+    }
+    frame.setAttribute('role', 'list');
+    frame.setAttribute('aria-label', 'Placar');
+  }
+
+  function applyWindow(windowElement, hints, shortcutOf) {
+    apply(windowElement, hints, shortcutOf);
+    if (windowElement.dataset.window === 'Form2') describeHighScores(windowElement);
+  }
+
+  return { apply: applyWindow };
 })();

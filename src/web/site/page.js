@@ -340,6 +340,7 @@
       send('move', win.name, name);
     });
     client.addEventListener('contextmenu', (event) => {
+      if (event.target.closest('input')) return;  // a price field keeps its editing menu
       event.preventDefault();
       const el = controlOf(win, event.target);
       emit('contextmenu', { event, window: win.name, control: el ? el.dataset.control : null });
@@ -364,7 +365,9 @@
   }
   window.addEventListener('pointerup', release, true);
   window.addEventListener('pointercancel', release, true);
-  document.addEventListener('contextmenu', (event) => event.preventDefault());
+  document.addEventListener('contextmenu', (event) => {
+    if (!event.target.closest('input')) event.preventDefault();
+  });
 
   VendoriaKeys.wire({ send, emit, topLayer, windows, actions: () => Vendoria.actions || [] });
 
