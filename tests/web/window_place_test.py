@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Windows open where the desktop opens them: the setup in the middle, the high-score table with
 its client area at its designed place beside the main window where that first opens, at any size
-of the browser's window."""
+of the browser's window; a text aligned right ends at its designed edge."""
 from page_fixture import PageTest, main
 
 # The table's client area from the main window's outer top left, in the windows' own pixels:
@@ -35,6 +35,9 @@ class WindowPlace(PageTest):
                 cx, cy, _, _ = page.js(RECT, table.find_element("css selector", ".client"))
                 self.assertAlmostEqual((cx - mx) / scale, TABLE_FROM_MAIN[0], delta=1)
                 self.assertAlmostEqual((cy - my) / scale, TABLE_FROM_MAIN[1], delta=1)
+                # A name aligned right ends where designed, clear of its score: (105 + 1695) / 15.
+                lx, _, lw, _ = page.js(RECT, page.control("Form2", "Label4(1)"))
+                self.assertAlmostEqual((lx + lw - cx) / scale, 120, delta=1)
                 if width == 1280:
                     page.screenshot("web-table.png")
                 page.click("Form2", "Command1")

@@ -60,8 +60,11 @@
       el.style.height = '';
     } else if (row.kind === 'label' && !look.border) {
       // A browser lays the stand-in faces out unhinted, a little wider than the desktop does:
-      // the slack keeps a designed line on one line. Unbordered, it shows nowhere.
+      // the slack keeps a designed line on one line. Unbordered, it shows nowhere. It goes on
+      // the side away from the text's anchor, so a right-aligned text still ends where designed.
       el.style.width = 'calc(' + px(row.place[2]) + ' + ' + TEXT_SLACK + 'px)';
+      const shift = { right: TEXT_SLACK, center: TEXT_SLACK / 2 }[look.align];
+      if (shift) el.style.left = 'calc(' + px(row.place[0]) + ' - ' + shift + 'px)';
     }
     if (look.font) el.style.font = cssFont(look.font);
     if (look.fore) el.style.color = look.fore;
