@@ -26,14 +26,17 @@ DISPLAY_LINE = re.compile(r'^(\S+) = "((?:[^"\\]|\\.)*)"((?: \w+)*)$')
 MESSAGE_LINE = re.compile(r'^message (\d+) "((?:[^"\\]|\\.)*)"$')
 
 
-def run_driver(commands, table=None):
+def run_driver(commands, table=None, period=None):
     """Plays the commands with the WebAssembly driver in a scratch folder (holding `table` as
-    Lemons.dat if given) and returns its transcript split per command: [(command, lines)],
-    plus the Lemons.dat the run left."""
+    Lemons.dat and `period` as the kept Periodo.txt, if given) and returns its transcript split
+    per command: [(command, lines)], plus the Lemons.dat the run left."""
     with tempfile.TemporaryDirectory(prefix="vendoria-driver-") as folder:
         if table is not None:
             with open(os.path.join(folder, "Lemons.dat"), "wb") as f:
                 f.write(table)
+        if period is not None:
+            with open(os.path.join(folder, "Periodo.txt"), "w", encoding="utf-8") as f:
+                f.write(period)
         run = subprocess.run([NODE, DRIVER], input="\n".join(commands) + "\n", cwd=folder,
                              capture_output=True, text=True, timeout=DRIVER_SECONDS)
         if run.returncode != 0:

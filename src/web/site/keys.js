@@ -36,7 +36,9 @@
       list[next].focus({ preventScroll: true });
     };
 
+    let pressedOn = null; // where a character the main window heard was typed
     document.addEventListener('keydown', (event) => {
+      pressedOn = null;
       const top = topLayer();
       if (!top) return;
       if (event.key === 'Tab') {
@@ -98,7 +100,17 @@
         return;
       }
       // A typed character reaches the main window first (g plays the day), then the control.
-      if (main && event.key.length === 1) send('key', 'press', event.key);
+      if (main && event.key.length === 1) {
+        pressedOn = focused;
+        send('key', 'press', event.key);
+      }
+    }, true);
+
+    // The program answers the key before the browser types its character: if that opened a
+    // window (the name entry after the last day), the character was never meant for it.
+    document.addEventListener('keypress', (event) => {
+      if (pressedOn && document.activeElement !== pressedOn) event.preventDefault();
+      pressedOn = null;
     }, true);
 
     document.addEventListener('keyup', (event) => {
