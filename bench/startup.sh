@@ -4,6 +4,7 @@
 # launch until the first window is visible on a virtual X server, and the peak memory (VmHWM)
 # at that moment; the median of several runs each, and the game's ratio to the yardstick.
 #   bench/startup.sh [BUILD_FOLDER] [RUNS]      (default build/bench, 20 runs)
+#   YARDSTICK=text_window bench/startup.sh ...  against a dialog with one line of text
 # The home folder persists in BUILD_FOLDER/bench-home, and one discarded start of each program
 # comes first, so that caches count as they do at a player's second start. The two programs
 # take turns, so that a change in the machine's load falls on both.
@@ -59,7 +60,7 @@ empty_kb=$(cut -d' ' -f2 "$work/empty" | median)
 game_ms=$(cut -d' ' -f1 "$work/game" | median)
 game_kb=$(cut -d' ' -f2 "$work/game" | median)
 echo "load at start: $load (1 min), $runs runs each, medians"
-echo "empty_window: first window after ${empty_ms} ms, peak memory ${empty_kb} KiB" \
+echo "$(basename "$empty"): first window after ${empty_ms} ms, peak memory ${empty_kb} KiB" \
   "($(wc -l <"$work/empty") starts)"
 echo "vendoria:     first window after ${game_ms} ms, peak memory ${game_kb} KiB" \
   "($(wc -l <"$work/game") starts)"

@@ -4,7 +4,8 @@
 # server of its own, and gives both programs the persistent home in BUILD_FOLDER/bench-home.
 . "$(dirname "${BASH_SOURCE[0]}")/../tests/xvfb.sh"
 build="$(realpath "${1:-build/bench}")"
-empty="$build/bench/empty_window"
+# YARDSTICK=text_window compares with a dialog showing one line of text instead.
+empty="$build/bench/${YARDSTICK:-empty_window}"
 game="$build/src/app/vendoria"
 [ -x "$empty" ] && [ -x "$game" ] || { echo "build $build with the bench preset first"; exit 1; }
 
