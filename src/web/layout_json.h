@@ -11,7 +11,7 @@
 
 namespace vendoria::web {
 
-// A window's layout table as the page draws it (site/page.js): places in twips, colours as CSS,
+// A window's layout table as the page draws it (site/windows.js): places in twips, colours as CSS,
 // fonts by the faces the desktop draws them with, and the hints of its controls.
 std::string layoutJson(const WindowLayout& layout, const std::string& caption, bool modal,
                        const std::vector<ControlHint>& hints);

@@ -8,7 +8,7 @@
 
 namespace vendoria::web {
 
-// The calls between the program and its page (site/page.js, the object Vendoria.page). The
+// The calls between the program and its page (the object Vendoria.page, made by site/hub.js). The
 // page only ever queues input; the program takes it with nextEvent(), the one call that waits.
 
 // The next queued input, its fields joined by kFieldSeparator ("click", window, control).

@@ -10,7 +10,7 @@
 namespace vendoria::web {
 
 // The number conventions of the browser's language, as the desktop takes its locale's.
-// `described` is what the page read from its language (site/page.js, localeFacts): the language
+// `described` is what the page read from its language (site/locale.js, localeFacts): the language
 // tag, then the decimal and group separators, the text around a positive and a negative amount
 // and the currency's decimals, joined by the page's field separator. Portuguese and American
 // English are the conventions the driver names (locale pt_BR, en_US); a language the page could
