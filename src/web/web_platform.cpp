@@ -108,15 +108,22 @@ std::optional<std::string> WebPlatform::readKeptPeriod(const std::string& place)
 }
 
 bool WebPlatform::keepPeriod(const std::string& place, const std::string& text) {
-  return !place.empty() && writeStored(storedKey(place), text);
+  if (place.empty()) return false;
+  if (keptText_ == text) return true;
+  if (!writeStored(storedKey(place), text)) return false;
+  keptText_ = text;
+  return true;
 }
 
 void WebPlatform::discardKeptPeriod(const std::string& place) {
-  if (!place.empty()) removeStored(storedKey(place));
+  if (place.empty()) return;
+  keptText_.reset();
+  removeStored(storedKey(place));
 }
 
 void WebPlatform::setAsideKeptPeriod(const std::string& place) {
   if (place.empty()) return;
+  keptText_.reset();
   bool found = false;
   const std::string text = readStored(storedKey(place), found);
   if (found) writeStored(storedKey(place + StoredNames::SetAsideEnding), text);

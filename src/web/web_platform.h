@@ -71,6 +71,9 @@ class WebPlatform : public Platform {
   // How many input loops run, one inside the other: the main loop is the first.
   int loops_ = 0;
   bool ended_ = false;
+  // The period text this page last stored: a move that changed nothing of the period (a
+  // pointer passing over a control, a key's release) writes nothing again.
+  std::optional<std::string> keptText_;
 };
 
 }  // namespace vendoria::web

@@ -9,14 +9,14 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 
+#include "core/file_bytes.h"
+#include "core/kill_seed.h"
 #include "core/model/high_score_file.h"
 #include "core/temp_dir.h"
 
@@ -25,13 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
-}
 
 int temporaries(const fs::path& folder) {
   int count = 0;
@@ -67,11 +60,7 @@ TEST(HighScoreFileKill, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTable) {
   const auto before = Clock::now();
   ASSERT_TRUE(SaveHighScores(tables[0], file));
   const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - before);
-  // VENDORIA_KILL_SEED=N draws the same delays again (where they land still varies).
-  const char* given = std::getenv("VENDORIA_KILL_SEED");
-  const unsigned seed =
-      given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
-  std::cout << "seed " << seed << std::endl;
+  const unsigned seed = killSeed();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
   std::uniform_int_distribution<long> delay(0, 2 * oneSave.count() + 500);

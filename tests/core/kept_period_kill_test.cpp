@@ -9,8 +9,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -18,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/file_bytes.h"
+#include "core/kill_seed.h"
 #include "core/model/stored_names.h"
 #include "core/temp_dir.h"
 #include "script_runner.h"
@@ -27,17 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
-}
-
-void writeAll(const fs::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
 
 int temporaries(const fs::path& folder) {
   int count = 0;
@@ -76,11 +65,7 @@ TEST(KeptPeriodKill, ARunKilledWhileItKeepsTheDayLeavesThePreviousOrTheNewPeriod
   const auto oneRun =
       std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - before) / 12;
 
-  // VENDORIA_KILL_SEED=N draws the same delays again (where they land still varies).
-  const char* given = std::getenv("VENDORIA_KILL_SEED");
-  const unsigned seed =
-      given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
-  std::cout << "seed " << seed << std::endl;
+  const unsigned seed = killSeed();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
   std::uniform_int_distribution<long> delay(0, 2 * oneRun.count() + 500);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/file_bytes.h"
 #include "core/model/stored_names.h"
 #include "core/platform/kept_period.h"
 #include "core/platform/scripted_platform.h"
@@ -18,13 +19,6 @@ namespace vendoria {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
-}
 
 // Plays the scripts one after another in `folder`, as runs of the driver there, and gives the
 // transcript of the last one.
@@ -188,7 +182,7 @@ TEST(PeriodKeeping, AKeptPeriodGoesWhenItEndsOrIsDeclinedAndABadOneIsSetAside) {
   EXPECT_TRUE(fs::exists(kept));
 
   const std::string bad = "Vendoria Periodo 1\nPeriodDays 60\n";
-  std::ofstream(kept, std::ios::binary) << bad;
+  writeAll(kept, bad);
   const std::string transcript = runs.play("stop kill\nstart\n");
   EXPECT_NE(transcript.find("message 48 \"Não foi possível continuar"), std::string::npos)
       << transcript;
@@ -212,7 +206,7 @@ TEST(PeriodKeeping, OnlyARegularFileIsRead) {
   ASSERT_TRUE(storage.keepPeriod(place.string(), "short\n"));
   EXPECT_EQ(storage.readKeptPeriod(place.string()), "short\n") << "replaced whole";
 
-  std::ofstream(place, std::ios::binary) << std::string(kMostKeptPeriodBytes + 1, 'x');
+  writeAll(place, std::string(kMostKeptPeriodBytes + 1, 'x'));
   EXPECT_EQ(storage.readKeptPeriod(place.string()), "");
   fs::remove(place);
   fs::create_directory(place);

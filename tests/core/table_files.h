@@ -7,12 +7,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/file_bytes.h"
 #include "core/model/high_score_file.h"
 
 namespace vendoria {
@@ -21,15 +21,6 @@ namespace vendoria {
 
 // The user that plays "someone else" when the tests run as the superuser.
 inline constexpr uid_t kOtherUser = 65534;
-
-inline std::string readAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-inline void writeAll(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
 
 inline HighScoreTable defaults() {
   HighScoreTable t;
