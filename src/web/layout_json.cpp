@@ -35,11 +35,11 @@ std::string place(const Twips& twips) {
          std::to_string(twips.width) + "," + std::to_string(twips.height) + "]";
 }
 
-std::string font(const FontSpec& spec) {
+std::string font(const FontSpec& wanted) {
   return JsonObject{}
-      .text("family", fontStandIn(spec.family))
-      .number("points", spec.points)
-      .flag("bold", spec.bold)
+      .text("family", fontStandIn(wanted.family))
+      .number("points", wanted.points)
+      .flag("bold", wanted.bold)
       .str();
 }
 
