@@ -121,13 +121,14 @@ void WebPlatform::discardKeptPeriod(const std::string& place) {
   removeStored(storedKey(place));
 }
 
-void WebPlatform::setAsideKeptPeriod(const std::string& place) {
-  if (place.empty()) return;
+bool WebPlatform::setAsideKeptPeriod(const std::string& place) {
+  if (place.empty()) return true;
   keptText_.reset();
   bool found = false;
   const std::string text = readStored(storedKey(place), found);
-  if (found) writeStored(storedKey(place + StoredNames::SetAsideEnding), text);
+  const bool copied = found && writeStored(storedKey(place + StoredNames::SetAsideEnding), text);
   removeStored(storedKey(place));
+  return copied;
 }
 
 OpenResult WebPlatform::openDocument(const std::string& target) {

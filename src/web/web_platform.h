@@ -36,7 +36,7 @@ class WebPlatform : public Platform {
   std::optional<std::string> readKeptPeriod(const std::string& place) override;
   bool keepPeriod(const std::string& place, const std::string& text) override;
   void discardKeptPeriod(const std::string& place) override;
-  void setAsideKeptPeriod(const std::string& place) override;
+  bool setAsideKeptPeriod(const std::string& place) override;
   OpenResult openDocument(const std::string& target) override;
   ScreenTwips screenTwips() override;
   void showModal(Dialog& dialog) override;

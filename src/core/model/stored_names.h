@@ -24,6 +24,9 @@ inline constexpr const char* HighScoreFile = "Lemons.dat";
 // is moved aside under the same name with this ending.
 inline constexpr const char* KeptPeriodFile = "Periodo.txt";
 inline constexpr const char* SetAsideEnding = ".bad";
+// Beside the table and the kept period, the files whose advisory locks say who is writing the
+// one and who plays the other; they stay, empty, and are never removed while in use.
+inline constexpr const char* LockEnding = ".lock";
 }  // namespace StoredNames
 
 }  // namespace vendoria

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/model/file_lock.h"
 #include "core/model/file_update.h"
 #include "core/model/high_score_file.h"
 #include "core/model/stored_names.h"
@@ -12,6 +13,18 @@
 
 namespace vendoria {
 namespace fs = std::filesystem;
+namespace {
+
+// Long enough for another program's read-insert-write of the table, even on a slow disk.
+constexpr int kTableWaitMilliseconds = 2000;
+
+struct FileClaim : StorageClaim {
+  FileClaim(const std::string& place, int waitMilliseconds)
+      : lock(place + StoredNames::LockEnding, waitMilliseconds) {}
+  FileLock lock;
+};
+
+}  // namespace
 
 bool Storage::loadHighScores(HighScoreTable& table, const std::string& place) {
   return LoadHighScores(table, place);
@@ -19,6 +32,13 @@ bool Storage::loadHighScores(HighScoreTable& table, const std::string& place) {
 
 bool Storage::saveHighScores(const HighScoreTable& table, const std::string& place) {
   return SaveHighScores(table, place);
+}
+
+std::unique_ptr<StorageClaim> Storage::claimHighScores(const std::string& place) {
+  if (place.empty()) return nullptr;
+  auto claim = std::make_unique<FileClaim>(place, kTableWaitMilliseconds);
+  if (claim->lock.state() != FileLock::State::Held) return nullptr;
+  return claim;
 }
 
 std::optional<std::string> Storage::readKeptPeriod(const std::string& place) {
@@ -44,9 +64,17 @@ void Storage::discardKeptPeriod(const std::string& place) {
   if (!place.empty()) fs::remove(place, ec);
 }
 
-void Storage::setAsideKeptPeriod(const std::string& place) {
+bool Storage::setAsideKeptPeriod(const std::string& place) {
   std::error_code ec;
   if (!place.empty()) fs::rename(place, place + StoredNames::SetAsideEnding, ec);
+  return !ec;
+}
+
+std::unique_ptr<StorageClaim> Storage::claimKeptPeriod(const std::string& place) {
+  if (place.empty()) return std::make_unique<StorageClaim>();
+  auto claim = std::make_unique<FileClaim>(place, 0);
+  if (claim->lock.state() == FileLock::State::Busy) return nullptr;
+  return claim;
 }
 
 }  // namespace vendoria

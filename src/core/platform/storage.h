@@ -2,12 +2,20 @@
 
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/model/high_scores.h"
 
 namespace vendoria {
+
+// A hold on something kept, let go when destroyed; a program that ends or is killed lets go of
+// all of its holds.
+class StorageClaim {
+ public:
+  virtual ~StorageClaim() = default;
+};
 
 // What the game keeps between runs, as each platform keeps it: the per-user settings (names in
 // core/model/stored_names.h), the high-score table and a running period. The desktop keeps the
@@ -28,6 +36,12 @@ class Storage {
   // nothing. By default the file of that path.
   virtual bool loadHighScores(HighScoreTable& table, const std::string& place);
   virtual bool saveHighScores(const HighScoreTable& table, const std::string& place);
+  // Holds the table at `place` for one read-insert-write, so that two programs sharing it never
+  // write back a table the other has changed meanwhile. Waits a moment at most for another
+  // holder; a table that cannot be held (a folder that takes no lock file, a holder that never
+  // lets go) is updated regardless, so the result may be none. By default an advisory lock on
+  // the file of that path with the ending ".lock".
+  virtual std::unique_ptr<StorageClaim> claimHighScores(const std::string& place);
 
   // The running period kept at `place` (keptPeriodPlace in kept_period.h: the file beside the
   // table where files are used), as its text. Reading gives nothing when none is kept, and an
@@ -35,11 +49,18 @@ class Storage {
   // at once, so that it is the old period or the new one and never a mix; discarding removes
   // it; setting it aside moves it to the same place with the ending ".bad", so that a period
   // that cannot be continued is not offered again and is not lost. An empty place keeps
-  // nothing. By default the file of that path.
+  // nothing. Setting aside answers whether the period was moved (or an empty place). By default
+  // the file of that path.
   virtual std::optional<std::string> readKeptPeriod(const std::string& place);
   virtual bool keepPeriod(const std::string& place, const std::string& text);
   virtual void discardKeptPeriod(const std::string& place);
-  virtual void setAsideKeptPeriod(const std::string& place);
+  virtual bool setAsideKeptPeriod(const std::string& place);
+  // Makes the period kept at `place` this program's for the life of the claim, without
+  // waiting: none while another live program holds it, whose period is then neither offered,
+  // nor kept over, nor discarded here. An empty place, or one that takes no lock file, is
+  // always claimed. By default an advisory lock on the file of that path with the ending
+  // ".lock".
+  virtual std::unique_ptr<StorageClaim> claimKeptPeriod(const std::string& place);
 };
 
 }  // namespace vendoria
