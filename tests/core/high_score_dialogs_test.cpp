@@ -118,7 +118,9 @@ TEST_F(HighScoreDialogs, AnUnreadableTableIsAnnouncedOnceAtStart) {
             std::string::npos)
       << text;
   EXPECT_TRUE(std::filesystem::is_empty(table));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(table.parent_path()), {}), 1);
+  for (const auto& entry : std::filesystem::directory_iterator(table.parent_path()))
+    EXPECT_TRUE(entry.path() == table || entry.path().extension() == StoredNames::LockEnding)
+        << entry.path();
 }
 
 TEST_F(HighScoreDialogs, TableShowsNamesWithoutTrailingSpacesAndGroupedScores) {
@@ -149,6 +151,8 @@ class BytesKeepingPlatform : public ScriptedPlatform {
     kept[place] = highScoreRecords(table);
     return true;
   }
+  // Storage of its own needs no lock file; one player writes it at a time.
+  std::unique_ptr<StorageClaim> claimHighScores(const std::string&) override { return nullptr; }
 };
 
 TEST(HighScoreStorage, TheGameKeepsTheTableWhereverThePlatformKeepsIt) {

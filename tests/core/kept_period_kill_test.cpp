@@ -2,14 +2,18 @@
 
 // The game killed at random moments while it plays a day and keeps the period, as by a power
 // cut: the kept period is always the previous day's or the new one, never a mix, and a run
-// that ends normally leaves no temporary file behind.
+// that ends normally leaves no temporary file behind. Killed while it plays the last day and
+// stores its record, the next start never plays the ended period again, and the table holds the
+// record once, or not at all when the player had not confirmed it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -18,7 +22,9 @@
 
 #include "core/file_bytes.h"
 #include "core/kill_seed.h"
+#include "core/model/high_score_file.h"
 #include "core/model/stored_names.h"
+#include "core/platform/kept_period.h"
 #include "core/temp_dir.h"
 #include "script_runner.h"
 
@@ -30,25 +36,48 @@ using Clock = std::chrono::steady_clock;
 
 int temporaries(const fs::path& folder) {
   int count = 0;
-  for (const auto& entry : fs::directory_iterator(folder))
-    count += entry.path().filename().string().starts_with(".Periodo.txt.");
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    count += name.starts_with(".Periodo.txt.") || name.starts_with(".Lemons.dat.");
+  }
   return count;
 }
 
-// One run of the driver in `folder`.
-void play(const fs::path& folder, const std::string& script) {
+// One run of the driver in `folder`; its transcript.
+std::string play(const fs::path& folder, const std::string& script) {
   std::ostringstream transcript;
   ScriptRunner runner(transcript, (folder / StoredNames::HighScoreFile).string());
   std::istringstream in(script);
   runner.run(in);
+  return transcript.str();
+}
+
+// In memory where there is such a folder: a kill, unlike a power cut, does not need the disk.
+fs::path killFolderBase() {
+  std::error_code ec;
+  return fs::is_directory("/dev/shm", ec) ? "/dev/shm" : "";
+}
+
+// Forks a run of `script` in `folder` and kills it after `delay`; whether it was killed.
+bool playKilled(const fs::path& folder, const std::string& script,
+                std::chrono::microseconds delay) {
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("no fork");
+  if (child == 0) {
+    play(folder, script);
+    ::_exit(0);
+  }
+  std::this_thread::sleep_for(delay);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child) throw std::runtime_error("no child");
+  return WIFSIGNALED(status);
 }
 
 constexpr const char* kNextDay = "seed 40\nanswer 6\nstart\nclick Command5\nclick Command1\n";
 
 TEST(KeptPeriodKill, ARunKilledWhileItKeepsTheDayLeavesThePreviousOrTheNewPeriod) {
-  // In memory where there is such a folder: a kill, unlike a power cut, does not need the disk.
-  std::error_code ec;
-  const fs::path base = fs::is_directory("/dev/shm", ec) ? "/dev/shm" : "";
+  const fs::path base = killFolderBase();
   TempDir unbroken(false, base), dir(false, base);
   const fs::path kept = dir / StoredNames::KeptPeriodFile;
 
@@ -76,23 +105,15 @@ TEST(KeptPeriodKill, ARunKilledWhileItKeepsTheDayLeavesThePreviousOrTheNewPeriod
   // A loaded machine makes fewer rounds rather than a slow test.
   const auto deadline = Clock::now() + std::chrono::seconds(25);
   for (; rounds < 300 && Clock::now() < deadline; ++rounds) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      play(dir.path(), kNextDay);
-      ::_exit(0);
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    killed += WIFSIGNALED(status);
+    const bool wasKilled =
+        playKilled(dir.path(), kNextDay, std::chrono::microseconds(delay(random)));
+    killed += wasKilled;
 
     const std::string now = readAll(kept);
     ASSERT_TRUE(now == periods[current] || now == periods[current + 1])
         << "round " << rounds << ", day " << current << ":\n"
         << now;
-    if (WIFEXITED(status)) {
+    if (!wasKilled) {
       ASSERT_EQ(now, periods[current + 1]) << "round " << rounds;
       ASSERT_EQ(temporaries(dir.path()), 0) << "round " << rounds;
     }
@@ -104,6 +125,88 @@ TEST(KeptPeriodKill, ARunKilledWhileItKeepsTheDayLeavesThePreviousOrTheNewPeriod
   }
   std::cout << rounds << " runs, " << killed << " killed, " << advanced
             << " kept the new day (one run: " << oneRun.count() << " us)\n";
+}
+
+TEST(KeptPeriodKill, ARunKilledAtThePeriodsEndNeitherRepeatsNorLosesAConfirmedRecord) {
+  const fs::path base = killFolderBase();
+  TempDir dir(false, base);
+  const fs::path kept = dir / StoredNames::KeptPeriodFile;
+  const fs::path file = dir / StoredNames::HighScoreFile;
+
+  // The last day of a period, made a record by a fortune in cash.
+  std::string days = "seed 40\nstart\n";
+  for (int day = 1; day < 60; ++day) days += "click Command1\n";
+  play(dir.path(), days);
+  std::string lastDay = readAll(kept);
+  const auto cash = lastDay.find("\nCash ");
+  ASSERT_NE(cash, std::string::npos);
+  lastDay.replace(cash, lastDay.find('\n', cash + 1) - cash, "\nCash 100000.0000");
+  ASSERT_TRUE(readKeptPeriodText(lastDay));
+  HighScoreTable defaults;
+  RepairHighScores(defaults);
+  const std::string before = highScoreRecords(defaults);
+
+  const std::string script = "seed 40\nanswer 6\nname \"Ana\"\nstart\nclick Command1\n";
+  const auto reset = [&] {
+    writeAll(kept, lastDay);
+    writeAll(file, before);
+  };
+  reset();
+  const auto start = Clock::now();
+  ASSERT_NE(play(dir.path(), script).find("dialog MarcaDor"), std::string::npos);
+  const auto oneRun = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+  const std::string after = readAll(file);
+  ASSERT_NE(after, before);
+  ASSERT_FALSE(fs::exists(kept));
+  const HighScoreTable recorded = tableFromRecords(after);
+  const auto record = std::find_if(recorded.begin(), recorded.end(), [](const HighScoreEntry& e) {
+    return e.Name == entryName("Ana");
+  });
+  ASSERT_NE(record, recorded.end());
+  const std::string named = endedPeriodText({record->Score, "Ana"});
+  const std::string unnamed = endedPeriodText({record->Score, std::nullopt});
+
+  const unsigned seed = killSeed();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  // Around the end of a run, where the last day's saves and the record's are.
+  std::uniform_int_distribution<long> delay(oneRun.count() / 2, 3 * oneRun.count() / 2 + 500);
+  std::map<std::string, int> seen;
+  const auto deadline = Clock::now() + std::chrono::seconds(25);
+  int rounds = 0;
+  for (; rounds < 300 && Clock::now() < deadline; ++rounds) {
+    SCOPED_TRACE("round " + std::to_string(rounds));
+    reset();
+    const bool killed = playKilled(dir.path(), script, std::chrono::microseconds(delay(random)));
+    const std::string period = fs::exists(kept) ? readAll(kept) : "none";
+    const std::string table = readAll(file);
+    ASSERT_TRUE(table == before || table == after);
+    ASSERT_TRUE(period == lastDay || period == unnamed || period == named || period == "none")
+        << period;
+    // Before the name is confirmed the record is not in the table; once the period is gone, it is.
+    if (period == lastDay || period == unnamed) {
+      ASSERT_EQ(table, before);
+    }
+    if (period == "none") {
+      ASSERT_EQ(table, after);
+    }
+    if (!killed) {
+      ASSERT_EQ(temporaries(dir.path()), 0);
+    }
+    ++seen[period == lastDay   ? "the last day"
+           : period == unnamed ? "ended"
+           : period == named   ? "named"
+                               : "gone"];
+
+    // The next start offers only a period whose last day is still to be played, and then the
+    // record is in the table once, unless the player never confirmed it.
+    const std::string next = play(dir.path(), script);
+    ASSERT_EQ(next.find("Continuar") != std::string::npos, period == lastDay) << next;
+    ASSERT_EQ(readAll(file), period == unnamed ? before : after) << next;
+  }
+  std::cout << rounds << " runs killed at the period's end:";
+  for (const auto& [what, count] : seen) std::cout << " " << what << " " << count;
+  std::cout << "\n";
 }
 
 }  // namespace

@@ -12,34 +12,13 @@
 #include "core/model/stored_names.h"
 #include "core/platform/kept_period.h"
 #include "core/platform/scripted_platform.h"
+#include "core/script_runs.h"
 #include "core/temp_dir.h"
-#include "script_runner.h"
 
 namespace vendoria {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Plays the scripts one after another in `folder`, as runs of the driver there, and gives the
-// transcript of the last one.
-class Runs {
- public:
-  explicit Runs(const fs::path& folder) : runner_(out_, (folder / "Lemons.dat").string()) {}
-  std::string play(std::string_view script) {
-    const auto from = out_.str().size();
-    int number = 0;
-    for (std::string_view rest = script; !rest.empty();) {
-      const auto newline = rest.find('\n');
-      runner_.runLine(rest.substr(0, newline), ++number);
-      rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
-    }
-    return out_.str().substr(from);
-  }
-
- private:
-  std::ostringstream out_;
-  ScriptRunner runner_;
-};
 
 // Six days of hard play on seed 12; the sixth ends with a private event offer.
 constexpr std::string_view kSixDays =

@@ -19,7 +19,11 @@ void playNextDay(Stand& stand) {
 void endDay(Stand& stand, DayEnd end) {
   if (end != DayEnd::PeriodGoesOn) {
     if (end == DayEnd::PeriodOverWithPlace) {
-      MarcaDor nameEntry([&stand](const std::string& name) { enterHighScore(stand, name); });
+      keepEndedPeriod(stand, std::nullopt);
+      MarcaDor nameEntry([&stand](const std::string& name) {
+        keepEndedPeriod(stand, name);
+        enterHighScore(stand, name);
+      });
       stand.platform.showModal(nameEntry);
     }
     showPeriodOver(stand);
@@ -30,6 +34,8 @@ void endDay(Stand& stand, DayEnd end) {
 
 void scoreboardOrNewPeriod(Stand& stand) {
   if (!periodOver(stand)) {
+    // Records another program has stored meanwhile show too.
+    reloadHighScoreTable(stand.platform, stand.session);
     Form2 table(stand.session, stand.locale);
     stand.platform.showModal(table);
     return;

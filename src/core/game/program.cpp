@@ -5,6 +5,7 @@
 #include "core/game/form1_events.h"
 #include "core/model/number_text.h"
 #include "core/platform/attempt.h"
+#include "core/rules/high_score_table.h"
 #include "core/rules/period_keeping.h"
 #include "core/rules/sound.h"
 #include "core/windows/form3.h"
@@ -15,6 +16,12 @@ namespace {
 inline constexpr const char* kCannotContinue =
     "Não foi possível continuar o período guardado.\n"
     "Ele foi posto de lado (Periodo.txt.bad), e o jogo começa do início.";
+inline constexpr const char* kCannotContinueNorSetAside =
+    "Não foi possível continuar o período guardado (Periodo.txt), nem pô-lo de lado.\n"
+    "O jogo começa do início.";
+inline constexpr const char* kPeriodHeldElsewhere =
+    "O período guardado está sendo jogado em outro Vendoria aberto.\n"
+    "O período deste não será guardado para ser continuado depois.";
 
 }  // namespace
 
@@ -33,13 +40,25 @@ void Program::start() {
 
 std::optional<KeptPeriod> Program::keptPeriodToContinue() {
   const std::string place = keptPeriodPlace(session.HighScoreFile);
+  attempt(platform_, [&] { keptPeriodClaim_ = platform_.claimKeptPeriod(place); });
+  if (!keptPeriodClaim_) {
+    session.KeptPeriodHeldElsewhere = true;
+    platform_.showMessage(kPeriodHeldElsewhere, MessageStyle::Exclamation);
+    return std::nullopt;
+  }
   std::optional<std::string> text;
   attempt(platform_, [&] { text = platform_.readKeptPeriod(place); });
   if (!text) return std::nullopt;
+  if (const auto ended = readEndedPeriodText(*text)) {
+    finishEndedPeriod(*ended, place);
+    return std::nullopt;
+  }
   auto period = readKeptPeriodText(*text);
   if (!period) {
-    platform_.showMessage(kCannotContinue, MessageStyle::Exclamation);
-    attempt(platform_, [&] { platform_.setAsideKeptPeriod(place); });
+    bool setAside = false;
+    attempt(platform_, [&] { setAside = platform_.setAsideKeptPeriod(place); });
+    platform_.showMessage(setAside ? kCannotContinue : kCannotContinueNorSetAside,
+                          MessageStyle::Exclamation);
     return std::nullopt;
   }
   const std::string question = "Continuar o período de " + plainWhole(period->Settings.PeriodDays) +
@@ -47,6 +66,15 @@ std::optional<KeptPeriod> Program::keptPeriodToContinue() {
   if (platform_.showMessage(question, MessageStyle::YesNoQuestion) == Answer::Yes) return period;
   attempt(platform_, [&] { platform_.discardKeptPeriod(place); });
   return std::nullopt;
+}
+
+void Program::finishEndedPeriod(const EndedPeriod& ended, const std::string& place) {
+  // Without a name the player never confirmed the entry, and a period has one name entry: the
+  // unconfirmed record is let go.
+  // One that cannot be stored is told as at the name entry; the next period takes its place.
+  if (ended.Name && !enterConfirmedHighScore(platform_, session, *ended.Name, ended.Score))
+    platform_.showMessage(kHighScoresNotSaved, MessageStyle::Exclamation);
+  attempt(platform_, [&] { platform_.discardKeptPeriod(place); });
 }
 
 void Program::showMainWindow(const KeptPeriod* kept) {

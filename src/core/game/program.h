@@ -32,9 +32,15 @@ class Program {
   std::optional<KeptPeriod> keptPeriodToContinue();
   void showMainWindow(const KeptPeriod* kept);
 
+  // A period ended by a run cut off before its record was surely stored: the record goes in,
+  // and the period goes.
+  void finishEndedPeriod(const EndedPeriod& ended, const std::string& place);
+
   Platform& platform_;
   RandomSource& random_;
   LocaleFacts locale_;
+  // The kept period's place is this run's for as long as it lives; none when another holds it.
+  std::unique_ptr<StorageClaim> keptPeriodClaim_;
   std::unique_ptr<Form1> form1_;
 };
 

@@ -37,6 +37,11 @@ struct Session {
   // Where the table is read and stored (the platform's place, an absolute path for a file),
   // set before the program starts; empty while no folder can hold it: it lives in memory only.
   std::string HighScoreFile;
+  // Another live program plays the period kept beside the table: this run neither offers,
+  // keeps over nor discards it, and its own period is not kept.
+  bool KeptPeriodHeldElsewhere = false;
+  // The player has heard that the running period could not be kept; once a run is enough.
+  bool PeriodNotKeptTold = false;
 };
 
 }  // namespace vendoria

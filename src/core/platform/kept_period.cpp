@@ -19,6 +19,9 @@ using namespace kept;
 // The first line names the file and its version; a file of another version is not read.
 constexpr std::string_view kHeader = "Vendoria Periodo 1";
 constexpr std::string_view kEnd = "End";
+// An ended period's lines, after the same header: its score, then the name once confirmed.
+constexpr std::string_view kEnded = "Ended";
+constexpr std::string_view kName = "Name";
 
 constexpr const char* kWeatherWords[] = {"sunny", "cloudy", "foggy", "rain"};
 
@@ -261,6 +264,31 @@ std::optional<KeptPeriod> readKeptPeriodText(std::string_view text) {
   }
   reader.expect(kEnd);
   if (!reader.atEnd() || !runningAndWhole(period)) return std::nullopt;
+  return period;
+}
+
+std::string endedPeriodText(const EndedPeriod& period) {
+  std::string out = std::string(kHeader) + "\n";
+  Writer writer(out);
+  writer.line(std::string(kEnded), std::to_string(period.Score));
+  if (period.Name) writer.text(std::string(kName), *period.Name, kMostText);
+  return out + std::string(kEnd) + "\n";
+}
+
+std::optional<EndedPeriod> readEndedPeriodText(std::string_view text) {
+  if (text.size() > kMostKeptPeriodBytes) return std::nullopt;
+  EndedPeriod period;
+  Reader reader(text);
+  reader.expect(kHeader);
+  if (!reader.peek(kEnded)) return std::nullopt;
+  reader.whole(std::string(kEnded), period.Score, kLeastScore, kMostScore);
+  if (reader.peek(kName)) {
+    std::string name;
+    reader.text(std::string(kName), name, kMostText);
+    period.Name = std::move(name);
+  }
+  reader.expect(kEnd);
+  if (!reader.atEnd()) return std::nullopt;
   return period;
 }
 

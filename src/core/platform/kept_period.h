@@ -63,6 +63,18 @@ std::optional<KeptPeriod> readKeptPeriodText(std::string_view text);
 // The most a kept period's text may take; a longer one is not read.
 inline constexpr std::size_t kMostKeptPeriodBytes = 256 * 1024;
 
+// A period that ended with a place in the table, kept in the running period's place from its
+// last day until its record is stored, so that no restart plays it again. The name is there
+// once the player has confirmed it: its record must then reach the table, once.
+struct EndedPeriod {
+  std::int32_t Score = 0;
+  std::optional<std::string> Name;
+
+  friend bool operator==(const EndedPeriod&, const EndedPeriod&) = default;
+};
+std::string endedPeriodText(const EndedPeriod& period);
+std::optional<EndedPeriod> readEndedPeriodText(std::string_view text);
+
 // Where the period is kept beside the high-score file `tableFile`; empty with no table file.
 std::string keptPeriodPlace(const std::string& tableFile);
 

@@ -5,6 +5,7 @@
 #include "core/model/high_scores.h"
 #include "core/model/int128.h"
 #include "core/rules/day.h"
+#include "core/rules/high_score_table.h"
 #include "core/rules/market_news.h"
 #include "core/rules/prices.h"
 #include "core/rules/staff.h"
@@ -71,6 +72,7 @@ DayEnd HighScoRe(Stand& stand, const DayRecord* day) {
   if (day) session.History.add(withClose(*day, s.Cash, session.Score));
 
   if (dayShown(stand) != session.Settings.PeriodDays + 1) return DayEnd::PeriodGoesOn;
+  reloadHighScoreTable(stand.platform, session);
   return qualifiesForHighScores(session.HighScores, session.Score) ? DayEnd::PeriodOverWithPlace
                                                                    : DayEnd::PeriodOver;
 }

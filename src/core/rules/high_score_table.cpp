@@ -2,9 +2,40 @@
 
 #include "core/rules/high_score_table.h"
 
+#include <algorithm>
+
 #include "core/windows/stand.h"
 
 namespace vendoria {
+namespace {
+
+enum class Stored { Yes, No, AlreadyThere };
+
+// One read-insert-write of the table, held against other programs for its length, so that a
+// record another program has just stored is never written over. `once`: nothing is inserted
+// when an equal entry is already there.
+Stored insertIntoStoredTable(Platform& platform, Session& session, const std::string& name,
+                             std::int32_t score, bool once) {
+  if (session.HighScoreFileUnreadable || session.HighScoreFile.empty()) return Stored::No;
+  const auto claim = platform.claimHighScores(session.HighScoreFile);
+  HighScoreTable table = session.HighScores;
+  if (!platform.loadHighScores(table, session.HighScoreFile)) {
+    session.HighScoreFileUnreadable = true;
+    return Stored::No;
+  }
+  session.HighScores = table;
+  const HighScoreEntry entry{entryName(name), score};
+  if (once && std::any_of(table.begin(), table.end(), [&](const HighScoreEntry& e) {
+        return e.Name == entry.Name && e.Score == entry.Score;
+      }))
+    return Stored::AlreadyThere;
+  InsertHighScore(table, name, score);
+  if (!platform.saveHighScores(table, session.HighScoreFile)) return Stored::No;
+  session.HighScores = table;
+  return Stored::Yes;
+}
+
+}  // namespace
 
 void loadHighScoreTable(Stand& stand) {
   Session& session = stand.session;
@@ -13,12 +44,28 @@ void loadHighScoreTable(Stand& stand) {
   stand.platform.showMessage(kHighScoresUnreadable, MessageStyle::Plain);
 }
 
+void reloadHighScoreTable(Platform& platform, Session& session) {
+  if (session.HighScoreFileUnreadable || session.HighScoreFile.empty()) return;
+  // Held, because a table that needs a repair is written back.
+  const auto claim = platform.claimHighScores(session.HighScoreFile);
+  HighScoreTable table = session.HighScores;
+  if (platform.loadHighScores(table, session.HighScoreFile))
+    session.HighScores = table;
+  else
+    session.HighScoreFileUnreadable = true;
+}
+
 void enterHighScore(Stand& stand, const std::string& name) {
   Session& session = stand.session;
+  if (insertIntoStoredTable(stand.platform, session, name, session.Score, false) == Stored::Yes)
+    return;
   InsertHighScore(session.HighScores, name, session.Score);
-  if (session.HighScoreFileUnreadable ||
-      !stand.platform.saveHighScores(session.HighScores, session.HighScoreFile))
-    stand.platform.showMessage(kHighScoresNotSaved, MessageStyle::Exclamation);
+  stand.platform.showMessage(kHighScoresNotSaved, MessageStyle::Exclamation);
+}
+
+bool enterConfirmedHighScore(Platform& platform, Session& session, const std::string& name,
+                             std::int32_t score) {
+  return insertIntoStoredTable(platform, session, name, score, true) != Stored::No;
 }
 
 }  // namespace vendoria

@@ -2,10 +2,13 @@
 
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace vendoria {
 struct Stand;
+struct Session;
+class Platform;
 
 inline constexpr const char* kHighScoresUnreadable =
     "Não foi possível ler a tabela de recordes (Lemons.dat).\n"
@@ -16,8 +19,19 @@ inline constexpr const char* kHighScoresNotSaved = "Não foi possível gravar a 
 // read is never written over in this run, and the player hears so once, here.
 void loadHighScoreTable(Stand& stand);
 
-// Enters `name` with the period's score and stores the table. The entry stays for this run
-// even when the table cannot be stored; the player then hears that it will be gone next time.
+// The table as stored now in place of the one read earlier, since another program may have
+// entered records meanwhile: whether a score earns a place, and what the table shows, is
+// decided against it. A table that can no longer be read leaves the one in memory.
+void reloadHighScoreTable(Platform& platform, Session& session);
+
+// Enters `name` with the period's score into the table as stored now and stores the table.
+// The entry stays for this run even when the table cannot be stored; the player then hears
+// that it will be gone next time.
 void enterHighScore(Stand& stand, const std::string& name);
+
+// Enters a record confirmed in a run that was cut off before it was surely stored: into the
+// table as stored now, unless that table already holds it. False when it cannot be stored.
+bool enterConfirmedHighScore(Platform& platform, Session& session, const std::string& name,
+                             std::int32_t score);
 
 }  // namespace vendoria

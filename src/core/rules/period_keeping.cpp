@@ -6,6 +6,26 @@
 #include "core/windows/form1_displays.h"
 
 namespace vendoria {
+namespace {
+
+// Where this run keeps its period; none while another program holds the one kept there.
+std::string placeOf(const Stand& stand) {
+  const Session& session = stand.session;
+  return session.KeptPeriodHeldElsewhere ? std::string() : keptPeriodPlace(session.HighScoreFile);
+}
+
+void keep(Stand& stand, const std::string& text) {
+  const std::string place = placeOf(stand);
+  if (place.empty()) return;
+  bool kept = false;
+  attempt(stand.platform, [&] { kept = stand.platform.keepPeriod(place, text); });
+  // The game goes on unchanged; only the continuing is lost, and the player should know.
+  if (kept || stand.session.PeriodNotKeptTold) return;
+  stand.session.PeriodNotKeptTold = true;
+  stand.platform.showMessage(kPeriodNotKept, MessageStyle::Exclamation);
+}
+
+}  // namespace
 
 void keepRunningPeriod(Stand& stand) {
   if (periodOver(stand)) return discardKeptPeriod(stand);
@@ -17,15 +37,16 @@ void keepRunningPeriod(Stand& stand) {
   period.Days = session.History.days();
   period.Displays = displaysShown(stand);
   period.NextSeed = stand.random.countedSeed();
-  // A period that cannot be kept costs only the continuing: the game goes on unchanged.
-  attempt(stand.platform, [&] {
-    stand.platform.keepPeriod(keptPeriodPlace(session.HighScoreFile), keptPeriodText(period));
-  });
+  keep(stand, keptPeriodText(period));
 }
 
 void discardKeptPeriod(Stand& stand) {
-  attempt(stand.platform,
-          [&] { stand.platform.discardKeptPeriod(keptPeriodPlace(stand.session.HighScoreFile)); });
+  const std::string place = placeOf(stand);
+  if (!place.empty()) attempt(stand.platform, [&] { stand.platform.discardKeptPeriod(place); });
+}
+
+void keepEndedPeriod(Stand& stand, const std::optional<std::string>& name) {
+  keep(stand, endedPeriodText({stand.session.Score, name}));
 }
 
 void resumeKeptPeriod(Stand& stand, const KeptPeriod& period) {
