@@ -9,9 +9,12 @@
 #include <sstream>
 
 #include "core/file_bytes.h"
+#include "core/game/program.h"
 #include "core/model/stored_names.h"
 #include "core/platform/kept_period.h"
 #include "core/platform/scripted_platform.h"
+#include "core/platform/transcript_text.h"
+#include "core/rules/period_keeping.h"
 #include "core/script_runs.h"
 #include "core/temp_dir.h"
 
@@ -193,6 +196,38 @@ TEST(PeriodKeeping, OnlyARegularFileIsRead) {
   fs::remove(place);
   ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0);
   EXPECT_EQ(storage.readKeptPeriod(place.string()), "");
+}
+
+// A folder that takes nothing new (read-only, or a full disk): the period that cannot be read is
+// not said to be set aside, and the player hears once that the running one is not kept.
+class RefusingStorage : public ScriptedPlatform {
+ public:
+  bool keepPeriod(const std::string&, const std::string&) override { return false; }
+  bool setAsideKeptPeriod(const std::string&) override { return false; }
+};
+
+TEST(PeriodKeeping, AFolderThatKeepsNothingIsToldOnceAndTruly) {
+  TempDir folder;
+  writeAll(folder / StoredNames::KeptPeriodFile, "Vendoria Periodo 1\n");
+  RefusingStorage platform;
+  platform.modalDriver = [](Dialog& dialog) {
+    if (Control* ok = dialog.find("Command1")) ok->click();
+  };
+  RandomSource random = RandomSource::fromSeed(1);
+  Program program(platform, random, LocaleFacts::ptBR());
+  program.session.HighScoreFile = (folder / StoredNames::HighScoreFile).string();
+  program.start();
+  ASSERT_NE(program.mainWindow(), nullptr);
+  for (int day = 0; day < 3; ++day) program.mainWindow()->Command1.click();
+
+  std::string transcript;
+  for (const auto& line : platform.lines) transcript += line + "\n";
+  EXPECT_NE(transcript.find("nem pô-lo de lado"), std::string::npos) << transcript;
+  EXPECT_EQ(transcript.find("Ele foi posto de lado"), std::string::npos) << transcript;
+  const std::string told = "message 48 " + quoted(kPeriodNotKept);
+  const auto first = transcript.find(told);
+  ASSERT_NE(first, std::string::npos) << transcript;
+  EXPECT_EQ(transcript.find(told, first + 1), std::string::npos) << transcript;
 }
 
 }  // namespace
