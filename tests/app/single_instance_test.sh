@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # One game at a time per player, on the real program under a virtual X server and window
 # manager of its own: a second start over the same data brings the running game's main window
-# to the front (from behind another game's window, and from the taskbar) and ends with status
-# 0; a game over other data is a game of its own; a killed game's lock and socket stop no
-# start; of two starts at once exactly one plays.
+# (or its setup dialog) to the front, from behind another window or from the taskbar, and ends
+# with status 0; a game over other data is a game of its own; a killed game's lock and socket
+# stop no start; of two starts at once exactly one plays.
 #   single_instance_test.sh VENDORIA_BINARY
 set -uo pipefail
 . "$(dirname "$0")/../xvfb.sh"
@@ -110,6 +110,11 @@ xdotool windowminimize --sync "$first_main"
 start a third
 ends_with_0 "$game" || fail "a start while the game was minimised did not end with 0"
 until_true is_active "$first_main" || fail "the minimised game was not brought back"
+
+# A game still at its setup dialog brings the dialog forward.
+start b fourth
+ends_with_0 "$game" || fail "a start beside a game at its setup dialog did not end with 0"
+until_true is_active "$other_setup" || fail "the setup dialog was not brought forward"
 
 # A killed game leaves its lock file and socket behind; the next start plays all the same.
 kill -9 "$first"
