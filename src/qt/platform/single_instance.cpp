@@ -40,11 +40,11 @@ std::optional<sockaddr_un> socketAddress(const QByteArray& path) {
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& runtimeFolder, const QString& key) {
-  if (runtimeFolder.isEmpty() || !socketAddress(QFile::encodeName(runtimeFolder + "/x"))) return;
+  if (runtimeFolder.isEmpty()) return;
   const QString base = QDir(runtimeFolder).filePath(QStringLiteral("vendoria-") + key);
   lockPath_ = QFile::encodeName(base + QStringLiteral(".lock"));
   socketPath_ = QFile::encodeName(base + QStringLiteral(".socket"));
-  if (!socketAddress(socketPath_)) return;
+  if (!socketAddress(socketPath_)) return;  // a folder too deep for a socket: play unguarded
   // The lock file is never removed: a start that opened it before the removal would lock a file
   // that no later start sees, and two games would hold "the" lock.
   lockFd_ = ::open(lockPath_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
