@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -19,7 +20,9 @@
 #include "qt/platform/qt_platform.h"
 #include "qt/platform/qt_translations.h"
 #include "qt/platform/resources.h"
+#include "qt/platform/single_instance.h"
 #include "qt/views/dialog_views.h"
+#include "qt/views/form1_view.h"
 #include "qt/widgets/font_warm_up.h"
 #include "qt/widgets/window_scale.h"
 
@@ -57,6 +60,17 @@ int startingScale(Storage& storage) {
       {form1_layout::kWindow.clientWidth, form1_layout::kWindow.clientHeight});
 }
 
+// A later start brings the game forward: the main window, and over it a box or dialog it has
+// open (before the main window exists, the setup dialog).
+void bringToFront(QWidget* mainWindow) {
+  for (QWidget* window : {mainWindow, QApplication::activeModalWidget()}) {
+    if (!window) continue;
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+  }
+}
+
 }  // namespace
 
 // The start-up order: the setup dialog comes first, and its Ok loads and shows the main window.
@@ -68,10 +82,19 @@ int main(int argc, char** argv) {
 
   nameSoundStreams();
   ignoreRelativeBaseDirectories();
+  applyDesktopIdentity(QStringLiteral(VENDORIA_VERSION));
+  // One game at a time over the player's data; a second start only brings the first forward.
+  SingleInstance instance(instanceFolder(), instanceKey(playerDataFolder()));
+  if (instance.role() == SingleInstance::Role::Raised) return 0;
+  if (instance.role() == SingleInstance::Role::Silent) {
+    std::fputs("vendoria: o jogo já está aberto, mas não respondeu.\n", stderr);
+    return 1;
+  }
   FontWarmUp fonts;
   QApplication app(argc, argv);
   fonts.applicationExists();
-  applyDesktopIdentity(QStringLiteral(VENDORIA_VERSION));
+  MainWindowHost* shown = nullptr;
+  instance.serve([&shown] { bringToFront(shown ? shown->view() : nullptr); });
   const QLocale locale = playerLocale();
   const std::unique_ptr<QTranslator> qtTexts = loadQtTranslations(locale);
   if (qtTexts) QCoreApplication::installTranslator(qtTexts.get());
@@ -95,6 +118,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<MainWindowHost> mainWindow;
   program.onMainWindowLoaded = [&](Form1& form) {
     mainWindow = std::make_unique<MainWindowHost>(form, [&platform] { return platform.ended(); });
+    shown = mainWindow.get();
     mainWindow->show();
   };
   program.start();

@@ -20,8 +20,9 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb 300 349 || exit 1
-export QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime"
 unset PULSE_SERVER
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The first visible window of the game whose title matches $1, polled for up to ten seconds.
 await() {

@@ -30,6 +30,39 @@ TEST_F(Form1ViewTest, AnyMouseButtonHeldOnAPictureOrPlusHoldsItsMarker) {
   }
 }
 
+// A release that goes to another program never comes back: losing the keys or the pointer
+// ends every hold instead, as the release would.
+TEST_F(Form1ViewTest, LosingTheKeysOrThePointerEndsEveryHold) {
+  form.State.Cash = Currency::whole(200);
+  const std::pair<const char*, std::function<void()>> losses[] = {
+      {"another program took the keys",
+       [] {
+         QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+         QCoreApplication::sendEvent(qApp, &inactive);
+       }},
+      {"no window of the game active", [] { QApplication::setActiveWindow(nullptr); }},
+      {"window minimised", [this] { view.showMinimized(); }},
+      {"window hidden", [this] { view.hide(); }},
+  };
+  for (const auto& [loss, lose] : losses) {
+    view.showNormal();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view)) << loss;
+    QWidget* keys = view.focusWidget() ? view.focusWidget() : &view;
+    QTest::keyPress(keys, Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::mousePress(widget("Fig1"), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_EQ(form.State.HoldProduce, 5) << loss;
+    ASSERT_EQ(form.State.HoldBuySugar, 5) << loss;
+    lose();
+    EXPECT_EQ(form.State.HoldProduce, 0) << loss;
+    EXPECT_EQ(form.State.HoldBuySugar, 0) << loss;
+    // The release that comes after all finds nothing more to end.
+    QTest::mouseRelease(widget("Fig1"), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::keyRelease(keys, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(form.State.HoldBuySugar, 0) << loss;
+  }
+}
+
 TEST_F(Form1ViewTest, ClicksReachTheControlsOnTheLeftButtonOnly) {
   std::vector<std::string> clicked;
   for (const char* name : {"Label1(1)", "Label3", "Label5", "Image1(4)", "Command5", "Command1"})

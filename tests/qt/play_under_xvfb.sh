@@ -190,7 +190,8 @@ until_true no_others || fail "the box of the refused batch did not close"
 # A box opens while the mouse holds the sugar picture: keypad plus held without water stops
 # at a box, both buttons are let go while it is open, and the picture's hold still ends.
 sugar() {
-  import -window "$main" -crop 57x18+42+32 +repage "$scratch/sugar.png"
+  import -window "$main" -crop "$((57 * size / 100))x$((18 * size / 100))+$((42 * size / 100))+$((32 * size / 100))" \
+    +repage "$scratch/sugar.png"
   md5sum <"$scratch/sugar.png"
 }
 xdotool mousemove --window "$main" 22 48 mousedown 3
@@ -285,7 +286,29 @@ shot play-continued.png
 xdotool windowactivate --sync "$main" key g
 answer_boxes
 until_true grep -qx 'TiPo(16) "6"' "$kept" || fail "day 5 was played but not kept"
+# The picture held while another program comes to the front: the release goes there, and the
+# hold ends when the game loses the keys, not when the cash runs out.
+if command -v xmessage >/dev/null; then
+  xdotool mousemove --window "$main" $((22 * size / 100)) $((48 * size / 100)) mousedown 3
+  before="$(sugar)"
+  until_true eval '[ "$(sugar)" != "$before" ]' || fail "holding the sugar picture bought nothing"
+  xmessage -center "outro programa" >/dev/null 2>&1 &
+  other=$!
+  until_true eval '[ "$(xdotool getactivewindow)" != "$main" ]' || fail "the other program did not come to the front"
+  settle
+  bought="$(sugar)"
+  # Nothing to wait for here: this watches that nothing more is bought for a while.
+  sleep 0.5
+  [ "$(sugar)" = "$bought" ] || fail "sugar is still bought after another program took the front"
+  xdotool mouseup 3
+  kill "$other"
+  wait "$other" 2>/dev/null || true
+  answer_boxes
+else
+  echo "xmessage is not installed; a hold lost to another program was not played"
+fi
 close_game
 grep -qx 'TiPo(16) "6"' "$kept" || fail "the close did not keep day 6"
 echo "played: setup, Enter on +, a release during a box, supplies, a held picture, a batch,"
-echo "a price, four days, Placar, Sobre, close, continue on day 5, a fifth day, close"
+echo "a price, four days, Placar, Sobre, close, continue on day 5, a fifth day, a hold lost to"
+echo "another program, close"

@@ -82,6 +82,11 @@ bool Form1InputView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
       mouseReleased(watched, static_cast<QMouseEvent&>(*event));
       return false;
+    case QEvent::ApplicationStateChange:
+      if (static_cast<QApplicationStateChangeEvent&>(*event).applicationState() !=
+          Qt::ApplicationActive)
+        loseHolds();
+      return false;
     default:
       break;
   }
@@ -102,8 +107,17 @@ bool Form1InputView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowActivate:
       form_.activate();
       break;
+    // A box or window of the game's own taking the keys hands the releases on; only another
+    // program leaves no window of the game active.
+    case QEvent::WindowDeactivate:
+      if (!QApplication::activeWindow()) loseHolds();
+      break;
+    case QEvent::Hide:
+      loseHolds();
+      break;
     case QEvent::Resize:
     case QEvent::WindowStateChange:
+      if (window_.isMinimized()) loseHolds();
       windowResized();
       break;
     case QEvent::Move:
@@ -122,10 +136,13 @@ bool Form1InputView::eventFilter(QObject* watched, QEvent* event) {
 // gets its letter.
 bool Form1InputView::previewKey(QKeyEvent& key) {
   if (isKeypadPlus(key)) {
-    if (key.type() == QEvent::KeyPress)
+    if (key.type() == QEvent::KeyPress) {
+      keypadHeld_ = true;
       form_.keyDown(Key::KeypadPlus);
-    else if (!key.isAutoRepeat())
+    } else if (!key.isAutoRepeat()) {
+      keypadHeld_ = false;
       form_.keyUp(Key::KeypadPlus);
+    }
     return true;
   }
   if (key.type() == QEvent::KeyPress && key.text() == QStringLiteral("g"))
@@ -135,7 +152,9 @@ bool Form1InputView::previewKey(QKeyEvent& key) {
 
 // A key-up that lands in a box or dialog opened while keypad plus was held still ends the hold.
 void Form1InputView::keyReleasedAnywhere(QKeyEvent& key) {
-  if (isKeypadPlus(key) && !key.isAutoRepeat()) form_.keyUp(Key::KeypadPlus);
+  if (!isKeypadPlus(key) || key.isAutoRepeat()) return;
+  keypadHeld_ = false;
+  form_.keyUp(Key::KeypadPlus);
 }
 
 void Form1InputView::mousePressed(QObject* watched, QMouseEvent& mouse) {
@@ -172,6 +191,14 @@ void Form1InputView::releaseHeld() {
   const Held held = *held_;
   held_.reset();
   if (const auto button = toMouseButton(held.button)) held.control->mouseUp(*button);
+}
+
+void Form1InputView::loseHolds() {
+  if (keypadHeld_) {
+    keypadHeld_ = false;
+    form_.keyUp(Key::KeypadPlus);
+  }
+  if (held_) releaseHeld();
 }
 
 void Form1InputView::beforeTick() {

@@ -22,6 +22,9 @@ namespace vendoria {
 // plus and g whichever control has the focus), activation, size and state, moves, closing, and
 // the release of a mouse button held on a picture or on "+". It watches the whole application,
 // because a release or a key-up can land in a message box or dialog that opened during the press.
+// A release that goes to another program never comes: once the game loses the keys or the
+// pointer (another program active, the window hidden or minimised), every hold ends as its
+// release would end it.
 class Form1InputView : public QObject {
  public:
   // `holdWidgets` are the widgets whose presses hold a marker until the release, with their
@@ -59,6 +62,7 @@ class Form1InputView : public QObject {
   void mouseReleased(QObject* watched, QMouseEvent& mouse);
   void releaseIfButtonUp();
   void releaseHeld();
+  void loseHolds();
   void windowResized();
   void windowMoved();
   bool closeRequested(QEvent& event);
@@ -68,6 +72,7 @@ class Form1InputView : public QObject {
   std::map<QWidget*, Control*> holdWidgets_;
   std::function<bool()> ended_;
   std::optional<Held> held_;
+  bool keypadHeld_ = false;
   // The place last taken from the form or written back to it, in pixels.
   std::optional<QPoint> placed_;
   bool writingBack_ = false;
