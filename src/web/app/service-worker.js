@@ -11,6 +11,8 @@ const files = @FILES@;
 // Which build each open page opened with; kept in a cache, since the browser may stop the
 // worker between two of a page's requests.
 const pages = 'vendoria-pages';
+// The same, held while the worker runs, so that a page's files wait on no cache but their own.
+const knownBuilds = new Map();
 const tidied = new Set();
 
 // Only the program's build this browser runs: the page chooses the same way.
@@ -62,7 +64,7 @@ async function answer(event) {
       event.waitUntil(tidy());
     }
   }
-  if (!(await caches.has(from))) from = build;
+  if (from !== build && !(await caches.has(from))) from = build;
   const url = new URL(request.url);
   if (url.pathname.endsWith('/')) url.pathname += 'index.html';
   const kept = await (await caches.open(from)).match(url.href, { ignoreSearch: true });
@@ -74,13 +76,18 @@ function pageKey(client) {
 }
 
 async function keep(client, version) {
+  knownBuilds.set(client, version);
   await (await caches.open(pages)).put(pageKey(client), new Response(version));
 }
 
 async function buildOf(client) {
   if (!client) return null;
-  const kept = await (await caches.open(pages)).match(pageKey(client));
-  return kept ? kept.text() : null;
+  if (!knownBuilds.has(client)) {
+    const kept = await (await caches.open(pages)).match(pageKey(client));
+    if (!kept) return null;
+    knownBuilds.set(client, await kept.text());
+  }
+  return knownBuilds.get(client);
 }
 
 // Forgets closed pages, then every build's cache that no open page uses.
@@ -90,8 +97,12 @@ async function tidy() {
   const used = new Set([build, pages]);
   for (const request of await cache.keys()) {
     const client = request.url.slice(request.url.lastIndexOf('/') + 1);
-    if (open.has(client)) used.add(await (await cache.match(request)).text());
-    else await cache.delete(request);
+    if (open.has(client)) {
+      used.add(await (await cache.match(request)).text());
+    } else {
+      knownBuilds.delete(client);
+      await cache.delete(request);
+    }
   }
   for (const name of await caches.keys()) {
     if (name.startsWith('vendoria-') && !used.has(name)) await caches.delete(name);
