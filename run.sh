@@ -23,8 +23,10 @@ packages=(
 )
 
 # The WebAssembly build: emscripten, the node module its optimiser needs, GoogleTest's sources;
-# and the headless browser, its WebDriver and the Python bindings that drive the page's tests.
-web_packages=(emscripten node-acorn googletest chromium chromium-driver python3-selenium)
+# the page's clips and icons made at build time (Opus, MP3, PNG from SVG); and the headless
+# browser, its WebDriver and the Python bindings that drive the page's tests.
+web_packages=(emscripten node-acorn googletest opus-tools lame librsvg2-bin
+              chromium chromium-driver python3-selenium)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

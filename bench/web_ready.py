@@ -4,7 +4,9 @@
 an Ok button (plain_dialog.html), side by side: the time from the navigation's start until
 performance.mark('vendoria-ready'), for a first visit (a fresh profile, nothing cached) and for
 a second one in the same browser; the median of RUNS each, the two pages taking turns, and the
-game's ratio to the plain page. Then the site's bytes, as served and as gzip would send them.
+game's ratio to the plain page. Then the site's bytes, as served and as gzip would send them: the
+whole folder, and what a browser takes (the site keeps two builds of the program, and a browser
+fetches and keeps only the one it runs).
 
     bench/web_ready.py [SITE_FOLDER] [RUNS]     (default build/web/site, 10 runs)
 
@@ -27,7 +29,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 HERE = os.path.dirname(os.path.abspath(__file__))
 READY = ("return (performance.getEntriesByName('vendoria-ready')[0] || {}).startTime "
          "?? null")
-SITE_GOAL = 2 * 1000 * 1000
+SITE_GOAL = 1000 * 1000
 RATIO_GOAL = 1.5
 
 
@@ -69,10 +71,12 @@ def one_run(address):
         shutil.rmtree(profile, ignore_errors=True)
 
 
-def site_bytes(folder):
+def site_bytes(folder, leave_out=()):
     plain = packed = 0
     for root, _, files in os.walk(folder):
         for name in files:
+            if os.path.relpath(os.path.join(root, name), folder) in leave_out:
+                continue
             with open(os.path.join(root, name), "rb") as f:
                 data = f.read()
             plain += len(data)
@@ -108,9 +112,14 @@ def main():
         g = statistics.median(times[("game", visit)])
         p = statistics.median(times[("plain", visit)])
         print(f"{visit:<8}{g:>10.1f}{p:>10.1f}{g / p:>8.2f}   (goal: {RATIO_GOAL}x or less)")
-    plain_size, packed_size = site_bytes(site)
-    print(f"\nsite {site}: {plain_size} bytes, {packed_size} gzipped "
-          f"(goal: under {SITE_GOAL} bytes: {'met' if plain_size < SITE_GOAL else 'NOT met'})")
+    print(f"\nsite {site}, bytes as served and gzipped (goal: under {SITE_GOAL}):")
+    for what, leave_out in (("whole folder", ()),
+                            ("taken by a browser with JSPI",
+                             ("vendoria-asyncify.js", "vendoria-asyncify.wasm")),
+                            ("taken by a browser without it", ("vendoria.js", "vendoria.wasm"))):
+        plain_size, packed_size = site_bytes(site, leave_out)
+        print(f"{what:<32}{plain_size:>9}{packed_size:>9}"
+              f"   {'met' if plain_size < SITE_GOAL else 'NOT met'}")
 
 
 if __name__ == "__main__":

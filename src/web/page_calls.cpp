@@ -9,7 +9,12 @@
 // Strings leave the page as a length first and then into a buffer of that size, so that the
 // page never allocates in the program's memory while the program waits.
 
+#ifdef VENDORIA_PAGE_SUSPENDS
+// A promise: the browser suspends the program on it (suspend.js wraps this import).
+EM_JS(int, vd_wait_event, (), { return Vendoria.page.waitEvent(); });
+#else
 EM_ASYNC_JS(int, vd_wait_event, (), { return await Vendoria.page.waitEvent(); });
+#endif
 EM_JS(void, vd_take_event, (char* buffer, int size),
       { stringToUTF8(Vendoria.page.takeEvent(), buffer, size); });
 EM_JS(void, vd_set_stage, (int twipsPerPixel, int width, int height),

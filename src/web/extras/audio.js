@@ -15,10 +15,12 @@ globalThis.VendoriaAudio = (() => {
   let context = null;
   let playing = null;
   const buffers = new Map();
+  // The clips in Opus where the browser plays it, else in MP3.
+  const clipType = document.createElement('audio').canPlayType('audio/ogg; codecs=opus') ? '.ogg' : '.mp3';
 
   function load(name) {
     if (!buffers.has(name)) {
-      const buffer = fetch(audio.base + name + '.wav')
+      const buffer = fetch(audio.base + name + clipType)
         .then((answer) => {
           if (!answer.ok) throw new Error(name + ': ' + answer.status);
           return answer.arrayBuffer();
