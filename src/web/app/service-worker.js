@@ -92,7 +92,8 @@ async function buildOf(client) {
 
 // Forgets closed pages, then every build's cache that no open page uses.
 async function tidy() {
-  const open = new Set((await self.clients.matchAll({ includeUncontrolled: true })).map((c) => c.id));
+  const clients = await self.clients.matchAll({ includeUncontrolled: true });
+  const open = new Set(clients.map((client) => client.id));
   const cache = await caches.open(pages);
   const used = new Set([build, pages]);
   for (const request of await cache.keys()) {

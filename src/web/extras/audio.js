@@ -16,7 +16,8 @@ globalThis.VendoriaAudio = (() => {
   let playing = null;
   const buffers = new Map();
   // The clips in Opus where the browser plays it, else in MP3.
-  const clipType = document.createElement('audio').canPlayType('audio/ogg; codecs=opus') ? '.ogg' : '.mp3';
+  const opus = document.createElement('audio').canPlayType('audio/ogg; codecs=opus');
+  const clipType = opus ? '.ogg' : '.mp3';
 
   function load(name) {
     if (!buffers.has(name)) {
