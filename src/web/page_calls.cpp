@@ -46,6 +46,7 @@ EM_JS(void, vd_play_sound, (const char* name), { Vendoria.page.playSound(UTF8ToS
 EM_JS(int, vd_open_link, (const char* target),
       { return Vendoria.page.openLink(UTF8ToString(target)) ? 1 : 0; });
 EM_JS(void, vd_show_end_page, (), { Vendoria.page.showEndPage(); });
+EM_JS(void, vd_show_left_page, (), { Vendoria.page.showLeftPage(); });
 EM_JS(void, vd_report_skipped, (const char* why),
       { console.warn("vendoria: skipped a failing step: " + UTF8ToString(why)); });
 EM_JS(int, vd_stored_length, (const char* key), {
@@ -130,6 +131,9 @@ bool openLink(const std::string& target) {
 }
 void showEndPage() {
   vd_show_end_page();
+}
+void showLeftPage() {
+  vd_show_left_page();
 }
 void reportSkippedStep(const std::string& why) {
   vd_report_skipped(why.c_str());

@@ -40,6 +40,8 @@ void playSound(const std::string& name);
 // False when the browser refused to open it (a blocked pop-up).
 bool openLink(const std::string& target);
 void showEndPage();
+// The game went to another tab: the page says so and offers to take it back.
+void showLeftPage();
 void reportSkippedStep(const std::string& why);
 
 // The browser's storage; `found` tells a missing key from an empty value.

@@ -145,6 +145,8 @@ void WebPlatform::dispatch(const std::vector<std::string>& event) {
     if (form1_ && form1_->Timer1.enabled() && form1_->Timer1.onTick) form1_->Timer1.onTick();
   } else if (type == "key" || type == "sound" || type == "activate") {
     mainWindowInput(event);
+  } else if (type == "leave") {
+    leave();
   } else if (type == "import" && event.size() >= 2) {
     if (takesInput(mainWindow_.get())) importTable(event[1]);
   } else if (event.size() >= 2) {

@@ -4,7 +4,9 @@
 
 #include "core/model/high_score_file.h"
 #include "core/model/stored_names.h"
+#include "core/platform/attempt.h"
 #include "core/platform/kept_period.h"
+#include "core/rules/period_keeping.h"
 #include "web/base64.h"
 #include "web/extras_data.h"
 #include "web/page_calls.h"
@@ -71,7 +73,7 @@ std::string WebPlatform::readSetting(const std::string& application, const std::
 
 void WebPlatform::writeSetting(const std::string& application, const std::string& section,
                                const std::string& key, const std::string& value) {
-  writeStored(application + "/" + section + "/" + key, value);
+  if (!left_) writeStored(application + "/" + section + "/" + key, value);
 }
 
 // As the desktop reads its file: missing is no table yet, a table that needs repair is repaired
@@ -92,7 +94,7 @@ bool WebPlatform::loadHighScores(HighScoreTable& table, const std::string& place
 }
 
 bool WebPlatform::saveHighScores(const HighScoreTable& table, const std::string& place) {
-  if (place.empty()) return false;
+  if (place.empty() || left_) return false;
   return writeStored(storedKey(place), toBase64(highScoreRecords(table)));
 }
 
@@ -108,7 +110,7 @@ std::optional<std::string> WebPlatform::readKeptPeriod(const std::string& place)
 }
 
 bool WebPlatform::keepPeriod(const std::string& place, const std::string& text) {
-  if (place.empty()) return false;
+  if (place.empty() || left_) return false;
   if (keptText_ == text) return true;
   if (!writeStored(storedKey(place), text)) return false;
   keptText_ = text;
@@ -116,19 +118,28 @@ bool WebPlatform::keepPeriod(const std::string& place, const std::string& text) 
 }
 
 void WebPlatform::discardKeptPeriod(const std::string& place) {
-  if (place.empty()) return;
+  if (place.empty() || left_) return;
   keptText_.reset();
   removeStored(storedKey(place));
 }
 
 bool WebPlatform::setAsideKeptPeriod(const std::string& place) {
   if (place.empty()) return true;
+  if (left_) return false;
   keptText_.reset();
   bool found = false;
   const std::string text = readStored(storedKey(place), found);
   const bool copied = found && writeStored(storedKey(place + StoredNames::SetAsideEnding), text);
   removeStored(storedKey(place));
   return copied;
+}
+
+std::unique_ptr<StorageClaim> WebPlatform::claimHighScores(const std::string&) {
+  return std::make_unique<StorageClaim>();
+}
+
+std::unique_ptr<StorageClaim> WebPlatform::claimKeptPeriod(const std::string&) {
+  return std::make_unique<StorageClaim>();
 }
 
 OpenResult WebPlatform::openDocument(const std::string& target) {
@@ -148,6 +159,17 @@ void WebPlatform::endProgram() {
   ended_ = true;
   runTimer(false);
   showEndPage();
+}
+
+void WebPlatform::leave() {
+  if (ended_) return;
+  // Under a dialog or a box the period may be in the middle of a day: what was kept after the
+  // last move stands.
+  if (form1_ && loops_ == 1) attempt(*this, [this] { keepRunningPeriod(form1_->stand); });
+  left_ = true;
+  ended_ = true;
+  runTimer(false);
+  showLeftPage();
 }
 
 void WebPlatform::stepSkipped(const std::string& why) {
