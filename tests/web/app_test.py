@@ -128,8 +128,8 @@ class App(PageTest):
         self.kept(page)
         [old] = page.browser.execute_async_script(BUILDS)
 
-        with open(os.path.join(site, "page.css"), "a", encoding="utf-8") as css:
-            css.write("\n/* rebuilt */\n")
+        with open(os.path.join(site, "index.html"), "a", encoding="utf-8") as html:
+            html.write("\n<!-- rebuilt -->\n")
         subprocess.run(["cmake", "-DSITE=" + site,
                         "-DTEMPLATE=" + os.path.join(SOURCE, "src/web/app/service-worker.js"),
                         "-P", os.path.join(SOURCE, "src/web/app/worker.cmake")], check=True)
@@ -138,8 +138,8 @@ class App(PageTest):
         page.until("the rebuilt site installed", lambda: page.browser.execute_async_script(UPDATED))
         page.browser.refresh()
         page.window("Form3")
-        css = "const done = arguments[0]; fetch('page.css').then((a) => a.text()).then(done);"
-        self.assertIn("/* rebuilt */", page.browser.execute_async_script(css))
+        html = "const done = arguments[0]; fetch('index.html').then((a) => a.text()).then(done);"
+        self.assertIn("<!-- rebuilt -->", page.browser.execute_async_script(html))
         page.until("the old build's cache removed",
                    lambda: old not in page.browser.execute_async_script(BUILDS))
 

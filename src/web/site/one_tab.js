@@ -14,6 +14,17 @@
   const channel = 'BroadcastChannel' in window ? new BroadcastChannel(LOCK) : null;
   let holding = false;
   let release = null;
+  // Told to other tabs' first paint, which reads it synchronously: while it is there a new tab
+  // waits for the lock before it draws anything of the game. One a crashed tab left behind only
+  // makes that wait.
+  const PLAYING = Vendoria.storageKey('page/playing');
+  let leaving = false;
+  const letGo = () => {
+    leaving = true;
+    if (!release) return;
+    Vendoria.page.removeStored(PLAYING);
+    release();
+  };
 
   // While this tab plays, another tab's "Jogar aqui" is a request to leave.
   if (channel) {
@@ -24,14 +35,12 @@
   // The program has ended one way or another: the game is free for another tab.
   Vendoria.on('stopped', () => {
     holding = false;
-    if (release) release();
+    letGo();
   });
 
   // A page going away lets the game go at once, so that its own reload finds it free; one the
   // browser kept and shows again holds nothing, and starts afresh.
-  addEventListener('pagehide', () => {
-    if (release) release();
-  });
+  addEventListener('pagehide', letGo);
   addEventListener('pageshow', (event) => {
     if (event.persisted) location.reload();
   });
@@ -43,6 +52,7 @@
       if (!lock) return elsewhere();
       granted = true;
       holding = true;
+      if (!leaving) Vendoria.page.writeStored(PLAYING, '1');
       return new Promise((resolve) => {
         release = resolve;
         begin();
@@ -81,6 +91,11 @@
     button.focus();
   }
 
+  // Whether a tab says it plays the game now, as far as the page can tell without waiting.
+  function playedElsewhere() {
+    return Vendoria.page.readStored(PLAYING) !== null;
+  }
+
   function start(begin) {
     claim(false, begin, () => showElsewhere(() => playHere(begin)));
   }
@@ -94,5 +109,5 @@
     showElsewhere(() => playHere(() => location.reload()));
   };
 
-  window.VendoriaTab = { start, showElsewhere };
+  window.VendoriaTab = { start, showElsewhere, playedElsewhere };
 })();

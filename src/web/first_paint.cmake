@@ -1,0 +1,31 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The page's first paint in one answer: every style sheet and plain script that index.html takes
+# from the site's own folder is written into it, and the file itself leaves the site. Scripts
+# loaded otherwise (modules, the program's loader, added by a script) are left as they are.
+#   cmake -DSITE=<site folder> -P first_paint.cmake
+file(READ ${SITE}/index.html page)
+file(GLOB sheets RELATIVE ${SITE} ${SITE}/*.css)
+foreach(sheet IN LISTS sheets)
+  set(tag "<link rel=\"stylesheet\" href=\"${sheet}\">")
+  string(FIND "${page}" "${tag}" at)
+  if(NOT at EQUAL -1)
+    file(READ ${SITE}/${sheet} text)
+    string(REPLACE "${tag}" "<style>\n${text}</style>" page "${page}")
+    file(REMOVE ${SITE}/${sheet})
+  endif()
+endforeach()
+file(GLOB scripts RELATIVE ${SITE} ${SITE}/*.js)
+foreach(script IN LISTS scripts)
+  set(tag "<script src=\"${script}\"></script>")
+  string(FIND "${page}" "${tag}" at)
+  if(NOT at EQUAL -1)
+    file(READ ${SITE}/${script} text)
+    string(FIND "${text}" "</script" closes)
+    if(NOT closes EQUAL -1)
+      message(FATAL_ERROR "${script} holds \"</script\" and cannot be written into index.html")
+    endif()
+    string(REPLACE "${tag}" "<script>\n${text}</script>" page "${page}")
+    file(REMOVE ${SITE}/${script})
+  endif()
+endforeach()
+file(WRITE ${SITE}/index.html "${page}")
