@@ -2,6 +2,9 @@
 
 #include "core/model/float_chars.h"
 
+// The numbers' conventions are the game's own (LocaleFacts): {fmt} never reads a C++ locale, and
+// so brings none of its machinery into the program.
+#define FMT_STATIC_THOUSANDS_SEPARATOR ','
 #include <fast_float/fast_float.h>
 #include <fmt/format.h>
 
