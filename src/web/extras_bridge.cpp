@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game/program.h"
+#include "core/windows/form1_actions.h"
 #include "web/extras_data.h"
 #include "web/json_text.h"
 
@@ -54,6 +55,7 @@ void attachExtras(Program& program) {
     form.onSoundSwitch = [&form, switched = std::move(switched)](bool on) {
       if (switched) switched(on);
       tellSound(form);
+      tell("soundSign", jsonString(on ? kSoundOnSign : kSoundOffSign));
     };
     // The history's one observer: nothing else in the browser watches it.
     form.session.History.onChange = [&form] { tellHistory(form); };

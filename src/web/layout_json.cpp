@@ -125,6 +125,7 @@ std::string look(const Look& look) {
       .flag("autoSize", look.autoSize)
       .raw("font", look.font ? font(*look.font) : "null")
       .text("pointer", look.pointer)
+      .flag("decimal", look.decimal)
       .str();
 }
 

@@ -69,6 +69,7 @@ struct Look {
   bool autoSize = false;  // sized to its text, the top left corner kept
   std::optional<FontSpec> font;
   std::string_view pointer;  // custom mouse pointer by asset name; empty: the ordinary one
+  bool decimal = false;      // a text box for a number: a touch screen offers its number keys
 
   constexpr Look background(Color color) const {
     Look look = *this;
@@ -104,6 +105,11 @@ struct Look {
   constexpr Look withPointer(std::string_view asset) const {
     Look look = *this;
     look.pointer = asset;
+    return look;
+  }
+  constexpr Look forDecimals() const {
+    Look look = *this;
+    look.decimal = true;
     return look;
   }
 };

@@ -125,11 +125,29 @@ globalThis.VendoriaExtras = (() => {
     VendoriaRecords.storageKey = page.storageKey('Lemons.dat');
   }
 
+  // A sign for a moment at the foot of the page, read out by a screen reader.
+  let sign = null;
+  function showSign(text) {
+    if (sign) sign.remove();
+    const note = document.createElement('div');
+    note.className = 'vx-toast';
+    note.setAttribute('role', 'status');
+    note.dataset.sign = '';
+    note.textContent = text;
+    document.body.append(note);
+    sign = note;
+    setTimeout(() => {
+      note.remove();
+      if (sign === note) sign = null;
+    }, 2000);
+  }
+
   return {
     hear(what, json) {
       const data = JSON.parse(json);
       if (what === 'mouse') mouseControls = new Set(data);
       else if (what === 'sound') soundOn = data;
+      else if (what === 'soundSign') showSign(data);
       else if (what === 'history') VendoriaPanels.days(data);
     },
   };

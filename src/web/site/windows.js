@@ -80,6 +80,7 @@
         el.type = 'text';
         el.autocomplete = 'off';
         el.spellcheck = false;
+        if (look.decimal) el.inputMode = 'decimal';
         el.addEventListener('input', () => win.page.send('text', win.name, row.name, el.value));
         break;
       case 'checkbox':
@@ -96,6 +97,7 @@
       }
       case 'link':
         el.setAttribute('role', 'link');
+        el.tabIndex = 0;
         break;
       case 'drawing':
         el.tabIndex = 0;
@@ -201,7 +203,11 @@
         close.className = 'close';
         close.tabIndex = -1;
         close.setAttribute('aria-label', 'Fechar');
-        close.textContent = '\u00d7';
+        // The mark is drawn, not read: the button is read by its name.
+        const mark = document.createElement('span');
+        mark.setAttribute('aria-hidden', 'true');
+        mark.textContent = '\u00d7';
+        close.append(mark);
         close.addEventListener('click', () => page.send('close', layout.name));
         title.append(close);
       }
