@@ -33,6 +33,14 @@ std::string mouseControls(Form1& form) {
   return jsonArray(names, [](const std::string& name) { return jsonString(name); });
 }
 
+// Those that work while a button or a finger is held on them.
+std::string holdControls(Form1& form) {
+  std::vector<std::string> names;
+  for (const Control* control : form.controls())
+    if (control->onMouseDown) names.push_back(control->name());
+  return jsonArray(names, [](const std::string& name) { return jsonString(name); });
+}
+
 void tellSound(const Form1& form) {
   tell("sound", form.session.SoundOn ? "true" : "false");
 }
@@ -48,6 +56,7 @@ void attachExtras(Program& program) {
   program.onMainWindowLoaded = [shown = std::move(shown)](Form1& form) {
     if (shown) shown(form);
     tell("mouse", mouseControls(form));
+    tell("holds", holdControls(form));
     tellSound(form);
     tellHistory(form);
     // The menu's check mark follows the switch, whoever turned it.
