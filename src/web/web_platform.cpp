@@ -10,6 +10,7 @@
 #include "web/base64.h"
 #include "web/extras_data.h"
 #include "web/page_calls.h"
+#include "web/page_texts.h"
 
 namespace vendoria::web {
 namespace {
@@ -73,7 +74,7 @@ std::string WebPlatform::readSetting(const std::string& application, const std::
 
 void WebPlatform::writeSetting(const std::string& application, const std::string& section,
                                const std::string& key, const std::string& value) {
-  if (!left_) writeStored(application + "/" + section + "/" + key, value);
+  if (!left_) store(application + "/" + section + "/" + key, value);
 }
 
 // As the desktop reads its file: missing is no table yet, a table that needs repair is repaired
@@ -95,7 +96,7 @@ bool WebPlatform::loadHighScores(HighScoreTable& table, const std::string& place
 
 bool WebPlatform::saveHighScores(const HighScoreTable& table, const std::string& place) {
   if (place.empty() || left_) return false;
-  return writeStored(storedKey(place), toBase64(highScoreRecords(table)));
+  return store(storedKey(place), toBase64(highScoreRecords(table)));
 }
 
 // The kept period as its text under its own key (Tavrenko/Vendoria/Periodo.txt); one setItem
@@ -112,7 +113,7 @@ std::optional<std::string> WebPlatform::readKeptPeriod(const std::string& place)
 bool WebPlatform::keepPeriod(const std::string& place, const std::string& text) {
   if (place.empty() || left_) return false;
   if (keptText_ == text) return true;
-  if (!writeStored(storedKey(place), text)) return false;
+  if (!store(storedKey(place), text)) return false;
   keptText_ = text;
   return true;
 }
@@ -129,7 +130,7 @@ bool WebPlatform::setAsideKeptPeriod(const std::string& place) {
   keptText_.reset();
   bool found = false;
   const std::string text = readStored(storedKey(place), found);
-  const bool copied = found && writeStored(storedKey(place + StoredNames::SetAsideEnding), text);
+  const bool copied = found && store(storedKey(place + StoredNames::SetAsideEnding), text);
   removeStored(storedKey(place));
   return copied;
 }
@@ -176,21 +177,60 @@ void WebPlatform::stepSkipped(const std::string& why) {
   reportSkippedStep(why);
 }
 
+bool WebPlatform::store(const std::string& key, const std::string& value) {
+  if (writeStored(key, value)) return true;
+  storageRefused_ = true;
+  // One word about it is enough: the core's own about a period not kept would be a second.
+  if (session_) session_->PeriodNotKeptTold = true;
+  return false;
+}
+
+void WebPlatform::checkStorage() {
+  if (!storageWorks()) storageRefused_ = true;
+  if (session_ && storageRefused_) session_->PeriodNotKeptTold = true;
+  tellStorageRefused();
+}
+
+void WebPlatform::tellStorageRefused() {
+  if (!storageRefused_ || storageTold_ || ended_) return;
+  storageTold_ = true;
+  showMessage(kStorageRefused, MessageStyle::Exclamation);
+}
+
 // A table brought from elsewhere replaces the stored one only when it is one the game would
-// keep (web/extras_data.h: recordsTable).
+// keep (web/extras_data.h: recordsTable), and the player agrees.
 void WebPlatform::importTable(const std::string& base64) {
   const std::optional<std::string> bytes = fromBase64(base64);
   const std::optional<HighScoreTable> table = bytes ? recordsTable(*bytes) : std::nullopt;
   if (!session_) return;
   if (!table) {
-    showMessage(
-        "Este arquivo não é uma tabela de recordes do Vendoria (Lemons.dat, 250 bytes).\n"
-        "Nada foi mudado.",
-        MessageStyle::Exclamation);
+    showMessage(kNotARecordsFile, MessageStyle::Exclamation);
+    return;
+  }
+  if (showMessage(kReplaceRecords, MessageStyle::YesNoQuestion) != Answer::Yes) return;
+  if (!saveHighScores(*table, session_->HighScoreFile)) {
+    showMessage(kRecordsNotImported, MessageStyle::Exclamation);
     return;
   }
   session_->HighScores = *table;
-  saveHighScores(*table, session_->HighScoreFile);
+  // The stored table reads again from now on.
+  session_->HighScoreFileUnreadable = false;
+  showMessage(kRecordsImported, MessageStyle::Information);
+}
+
+// The stored table's bytes as the desktop's file, when they are a table's.
+void WebPlatform::exportTable() {
+  if (!session_) return;
+  bool found = false;
+  const std::string text = readStored(storedKey(session_->HighScoreFile), found);
+  const std::optional<std::string> bytes = found ? fromBase64(text) : std::nullopt;
+  if (!found) {
+    showMessage(kNoRecordsStored, MessageStyle::Information);
+  } else if (!bytes || bytes->size() != kHighScoreFileSize) {
+    showMessage(kStoredRecordsUnreadable, MessageStyle::Exclamation);
+  } else {
+    download(StoredNames::HighScoreFile, toBase64(*bytes));
+  }
 }
 
 }  // namespace vendoria::web

@@ -47,6 +47,8 @@ class WebPlatform : public Platform {
   void endProgram() override;
   void stepSkipped(const std::string& why) override;
 
+  // Says at the start when the browser keeps nothing (its storage cannot be opened).
+  void checkStorage();
   // Draws the main window and takes its input from now on.
   void showMainWindow(Form1& form);
   // The main loop: until the program ends.
@@ -59,6 +61,11 @@ class WebPlatform : public Platform {
   void windowInput(const std::vector<std::string>& event);
   void mainWindowInput(const std::vector<std::string>& event);
   void importTable(const std::string& base64);
+  void exportTable();
+  // Every write to the browser's storage; a refused one is told to the player once a page load
+  // (tellStorageRefused, at the next point where a box may open).
+  bool store(const std::string& key, const std::string& value);
+  void tellStorageRefused();
   // Another tab of the site takes the game over: the period is kept as it stands after the
   // last move, and the program stops without touching storage again.
   void leave();
@@ -80,6 +87,9 @@ class WebPlatform : public Platform {
   bool ended_ = false;
   // The game went to another tab: what is stored is that tab's from now on.
   bool left_ = false;
+  // A write was refused; whether the player has heard so.
+  bool storageRefused_ = false;
+  bool storageTold_ = false;
   // The period text this page last stored: a move that changed nothing of the period (a
   // pointer passing over a control, a key's release) writes nothing again.
   std::optional<std::string> keptText_;
