@@ -11,11 +11,11 @@ from page_fixture import PageTest, main
 
 AXE = os.environ.get("VENDORIA_AXE", "")
 
-# (rule, element) the game asks for: the setup's title is drawn over a white copy one pixel off,
-# a light edge read by nobody (hidden from screen readers) and of no contrast on purpose.
-EXCEPTIONS = {
-    ("color-contrast", "[data-window=Form3] [data-control=\"Label1(1)\"]"),
-}
+# (rule, element) the game asks for, each with its reason: the setup's title is drawn over a
+# white copy one pixel off, a light edge of no contrast on purpose, hidden from screen readers
+# (which check_every_window makes sure of).
+SHADOW = "[data-window=Form3] [data-control='Label1(1)']"
+EXCEPTIONS = {("color-contrast", SHADOW)}
 
 RUN = """
 const [context, done] = [arguments[0], arguments[arguments.length - 1]];
@@ -60,6 +60,8 @@ class AccessibilityPage(PageTest):
     def check_every_window(self):
         page = self.page
         page.open("?seed=1")
+        self.assertEqual(page.js(f"return document.querySelector(\"{SHADOW}\")"
+                                 ".getAttribute('aria-hidden')"), "true")
         self.violations("the setup")
         page.setup_ok()
         page.settle()

@@ -177,7 +177,9 @@ globalThis.VendoriaPanels = (() => {
 
   panels.history = () => {
     if (!open.has('history')) {
-      make('history', 'Histórico do período');
+      const { body } = make('history', 'Histórico do período');
+      // Its one scroll, which the keys reach as they reach the rest.
+      body.tabIndex = 0;
       drawHistory();
     }
     bringUp('history');
