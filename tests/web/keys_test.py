@@ -21,7 +21,8 @@ KEYS = [
 
 DISPATCH_KEY = """
     const [key, code, ctrlKey] = arguments;
-    const event = new KeyboardEvent('keydown', {key, code, ctrlKey, bubbles: true, cancelable: true});
+    const event = new KeyboardEvent('keydown',
+                                    {key, code, ctrlKey, bubbles: true, cancelable: true});
     document.activeElement.dispatchEvent(event);
     return event.defaultPrevented;"""
 

@@ -15,26 +15,29 @@ SMALLEST_TEXT = 14
 MEASURE = """
 const win = arguments[0], [target, text] = [arguments[1], arguments[2]];
 const scale = win.getBoundingClientRect().width / win.offsetWidth;
-const shown = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
+const shown = (el) => el.getClientRects().length > 0 &&
+                      getComputedStyle(el).visibility !== 'hidden';
 const name = (el) => el.dataset.control || el.getAttribute('aria-label') || el.className;
 const small = [], tiny = [];
-const fingers = win.querySelectorAll('button, input, [role=checkbox], [role=radio], [role=link],'
-                                     + ' [data-control][role=button], .control.held');
+const fingers = win.querySelectorAll('button, input, [role=checkbox], [role=radio],'
+                                     + ' [role=link], [data-control][role=button], .control.held');
 for (const el of fingers) {
   if (!shown(el) || el.getAttribute('aria-disabled') === 'true') continue;
   const r = el.getBoundingClientRect();
-  if (r.width < target || r.height < target) small.push([name(el), Math.round(r.width), Math.round(r.height)]);
+  if (r.width < target || r.height < target)
+    small.push([name(el), Math.round(r.width), Math.round(r.height)]);
 }
 const walker = document.createTreeWalker(win, NodeFilter.SHOW_TEXT);
 for (let node = walker.nextNode(); node; node = walker.nextNode()) {
   const el = node.parentElement;
   if (!node.textContent.trim() || !shown(el) || el.closest('[aria-hidden=true]')) continue;
   const size = parseFloat(getComputedStyle(el).fontSize) * scale;
-  if (size < text - 0.05) tiny.push([node.textContent.trim().slice(0, 20), Math.round(size * 10) / 10]);
+  if (size < text - 0.05)
+    tiny.push([node.textContent.trim().slice(0, 20), Math.round(size * 10) / 10]);
 }
-const desk = document.getElementById('desk');
+const scrollers = [...document.querySelectorAll('#desk, .layer')];
 const wide = Math.max(document.documentElement.scrollWidth - innerWidth,
-                      ...[...document.querySelectorAll('#desk, .layer')].map((l) => l.scrollWidth - l.clientWidth));
+                      ...scrollers.map((l) => l.scrollWidth - l.clientWidth));
 const r = win.getBoundingClientRect();
 return {narrow: document.body.classList.contains('narrow'), small, tiny, sideways: wide,
         left: r.left, right: r.right - innerWidth};
