@@ -6,6 +6,7 @@ page scrolls down instead), and two fingers still zoom; a "Menu" in the main win
 opens the menu without key names; a finger held on a figure tells what it is. A screenshot of
 each window is kept for a person to look at."""
 from page_fixture import PageTest, main
+from window_place_test import LONG_NAME, TABLE, WHOLE
 
 SMALLEST_TARGET = 44
 SMALLEST_TEXT = 14
@@ -31,7 +32,11 @@ const walker = document.createTreeWalker(win, NodeFilter.SHOW_TEXT);
 for (let node = walker.nextNode(); node; node = walker.nextNode()) {
   const el = node.parentElement;
   if (!node.textContent.trim() || !shown(el) || el.closest('[aria-hidden=true]')) continue;
-  const size = parseFloat(getComputedStyle(el).fontSize) * scale;
+  // A chart's text is drawn in its picture's own units.
+  const svg = el.closest('svg');
+  const units = svg && svg.viewBox.baseVal && svg.viewBox.baseVal.width
+                  ? svg.getBoundingClientRect().width / svg.viewBox.baseVal.width / scale : 1;
+  const size = parseFloat(getComputedStyle(el).fontSize) * scale * units;
   if (size < text - 0.05)
     tiny.push([node.textContent.trim().slice(0, 20), Math.round(size * 10) / 10]);
 }
@@ -86,6 +91,8 @@ class PhonePage(PageTest):
     def every_window_for_a_finger(self):
         page = self.page
         w, h = self.size
+        page.browser.get(page.base)
+        page.js("localStorage.setItem('Tavrenko/Vendoria/Lemons.dat', arguments[0])", TABLE)
         self.check_window(page.open("?seed=1"), "setup")
         main_window = page.setup_ok()
         page.settle()
@@ -108,6 +115,7 @@ class PhonePage(PageTest):
 
         self.tap(page.control("Form1", "Command4"))
         self.check_window(page.window("Form2"), "table")
+        self.assertTrue(page.js(WHOLE, page.control("Form2", "Label4(1)")), f"{LONG_NAME} cut")
         self.tap(page.control("Form2", "Command1"))
         page.gone("Form2")
 
@@ -129,7 +137,7 @@ class PhonePage(PageTest):
         self.tap(page.js("return document.querySelector('[data-action=history]')"))
         panel = page.until("the history", lambda: page.js(
             "return document.querySelector('[data-panel=history]')"))
-        page.screenshot(f"web-phone-{w}x{h}-history.png")
+        self.check_window(panel, "history")
         self.assertLessEqual(page.js("return arguments[0].getBoundingClientRect().right", panel),
                              w)
 
