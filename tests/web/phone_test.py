@@ -5,7 +5,10 @@ at least 44 CSS pixels each way, every text at least 14 pixels, nothing runs off
 page scrolls down instead), and two fingers still zoom; a "Menu" in the main window's title bar
 opens the menu without key names; a finger held on a figure tells what it is. A screenshot of
 each window is kept for a person to look at."""
+import base64
+
 from page_fixture import PageTest, main
+from name_entry_test import LOW_TABLE, PERIOD_KEY, TABLE_KEY, last_day_of
 from window_place_test import LONG_NAME, TABLE, WHOLE
 
 SMALLEST_TARGET = 44
@@ -169,6 +172,22 @@ class Phone(PhonePage):
         self.touch("touchEnd")
         page.settle()
         self.assertEqual(page.displays("Form1")["Label1(1)"]["text"], before)
+
+    def test_the_name_entry_for_a_finger(self):
+        page = self.page
+        page.open("?seed=3")
+        page.setup_ok()
+        page.key("g")
+        page.settle()
+        period = last_day_of(page.js("return localStorage.getItem(arguments[0])", PERIOD_KEY))
+        page.js("localStorage.setItem(arguments[0], arguments[1]);"
+                "localStorage.setItem(arguments[2], arguments[3])",
+                PERIOD_KEY, period, TABLE_KEY, base64.b64encode(LOW_TABLE).decode())
+        page.browser.refresh()
+        page.answer("Sim")
+        page.window("Form1")
+        page.key("g")
+        self.check_window(page.window("MarcaDor"), "name-entry")
 
 
 class SmallPhone(PhonePage):
