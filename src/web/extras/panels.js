@@ -29,7 +29,10 @@ globalThis.VendoriaPanels = (() => {
     heading.textContent = 'Vendoria — ' + title;
     const close = document.createElement('button');
     close.type = 'button';
-    close.textContent = '×';
+    const mark = document.createElement('span');
+    mark.setAttribute('aria-hidden', 'true');
+    mark.textContent = '×';
+    close.append(mark);
     close.setAttribute('aria-label', 'Fechar');
     close.addEventListener('click', () => remove(name));
     bar.append(heading, close);
@@ -143,8 +146,8 @@ globalThis.VendoriaPanels = (() => {
       cell(row, d.costs);
       cell(row, d.cash);
       cell(row, String(d.score));
-      // The strip's lines on one line; the whole notice in the cell's tooltip.
-      cell(row, d.notice.replace(/\s+/g, ' ').trim(), true).title = d.notice;
+      // The strip's lines as one paragraph, wrapped by the cell.
+      cell(row, d.notice.replace(/\s+/g, ' ').trim(), true);
     }
     return t;
   }
@@ -169,12 +172,14 @@ globalThis.VendoriaPanels = (() => {
     scroller.className = 'vx-table';
     scroller.append(table());
     body.append(charts, scroller);
-    scroller.scrollTop = scroller.scrollHeight;
+    body.scrollTop = body.scrollHeight;
   }
 
   panels.history = () => {
     if (!open.has('history')) {
-      make('history', 'Histórico do período');
+      const { body } = make('history', 'Histórico do período');
+      // Its one scroll, which the keys reach as they reach the rest.
+      body.tabIndex = 0;
       drawHistory();
     }
     bringUp('history');
