@@ -15,6 +15,7 @@
 #include "core/windows/form1_layout.h"
 #include "core/windows/form3.h"
 #include "core/windows/form3_layout.h"
+#include "core/windows/narrow_layouts.h"
 #include "web/json_text.h"
 #include "web/layout_json.h"
 
@@ -42,8 +43,10 @@ int main(int argc, char** argv) {
       web::JsonObject{}
           .raw("stage", "[" + std::to_string(kTwipsPerPixel) + "," +
                             std::to_string(form1_layout::kWindow.clientWidth) + "," +
-                            std::to_string(form1_layout::kWindow.clientHeight) + "]")
-          .raw("layout", web::layoutJson(layout, setup.caption(), true, dialogHints(setup.name())))
+                            std::to_string(form1_layout::kWindow.clientHeight) + "," +
+                            std::to_string(narrowLayout("Form1")->clientWidth) + "]")
+          .raw("layout", web::layoutJson(layout, setup.caption(), true, dialogHints(setup.name()),
+                                         narrowLayout(setup.name())))
           .raw("states", states.str())
           .str();
   std::FILE* out = std::fopen(argv[1], "w");

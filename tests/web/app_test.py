@@ -31,16 +31,24 @@ FETCH_ALL = """const done = arguments[arguments.length - 1];
                    (answer) => answer.ok ? null : file, () => file)))
                  .then((failed) => done(failed.filter(Boolean)));"""
 
+IN_A_CACHE = """const done = arguments[arguments.length - 1];
+                caches.match(arguments[0]).then((answer) => done(Boolean(answer)));"""
 
-def site_files(folder, program):
-    """The site's files a browser running `program` ('vendoria' or 'vendoria-asyncify') uses."""
+
+def site_files(folder, program, clips):
+    """The site's files a browser running `program` ('vendoria' or 'vendoria-asyncify') and
+    playing `clips` ('ogg' or 'mp3') uses."""
     other = "vendoria-asyncify" if program == "vendoria" else "vendoria"
+    other_clips = ".mp3" if clips == "ogg" else ".ogg"
     files = []
     for root, _, names in os.walk(folder):
         for name in names:
             path = os.path.relpath(os.path.join(root, name), folder)
-            if path not in (other + ".js", other + ".wasm", "service-worker.js"):
-                files.append(path)
+            if path in (other + ".js", other + ".wasm", "service-worker.js"):
+                continue
+            if path.startswith("sounds") and path.endswith(other_clips):
+                continue
+            files.append(path)
     return sorted(files)
 
 
@@ -113,8 +121,13 @@ class App(PageTest):
                          "Carregando...")
         self.play_a_day(page)
         self.assertFalse(page.js("return document.querySelector('.loading').checkVisibility()"))
-        self.assertEqual(page.browser.execute_async_script(FETCH_ALL, site_files(SITE, "vendoria")),
-                         [], "files the site kept not")
+        clips = page.js("return VendoriaAudio.clipType").lstrip(".")
+        self.assertEqual(page.browser.execute_async_script(
+            FETCH_ALL, site_files(SITE, "vendoria", clips)), [], "files the site kept not")
+        unplayed = "sounds/S01.mp3" if clips == "ogg" else "sounds/S01.ogg"
+        self.assertTrue(page.browser.execute_async_script(IN_A_CACHE, "sounds/S01." + clips))
+        self.assertFalse(page.browser.execute_async_script(IN_A_CACHE, unplayed),
+                         "clips the page never plays were kept")
 
     def test_rebuilt_site_is_taken_and_the_old_build_goes(self):
         folder = tempfile.mkdtemp(prefix="vendoria-site-")

@@ -19,13 +19,17 @@ const tidied = new Set();
 const suspends =
   typeof WebAssembly.Suspending === 'function' && typeof WebAssembly.promising === 'function';
 const otherProgram = suspends ? /^vendoria-asyncify\./ : /^vendoria\.(js|wasm)$/;
+// Only the clips the page plays, as it registered the worker ('?clips=ogg' or '?clips=mp3'; a
+// worker can ask no audio element): both when it did not say.
+const clips = new URL(self.location.href).searchParams.get('clips');
+const otherClips = { ogg: /^sounds\/.*\.mp3$/, mp3: /^sounds\/.*\.ogg$/ }[clips] || /^$/;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(
     (async () => {
       const cache = await caches.open(build);
       // Past the browser's HTTP cache, which may still hold an older build's files.
-      const wanted = files.filter((file) => !otherProgram.test(file));
+      const wanted = files.filter((file) => !otherProgram.test(file) && !otherClips.test(file));
       await cache.addAll(wanted.map((file) => new Request(file, { cache: 'no-cache' })));
       await self.skipWaiting();
     })()

@@ -5,6 +5,7 @@
 //   VendoriaAudio.play("s01")  starts a clip (any case), stopping the one playing
 //   VendoriaAudio.beep()       a short tone
 //   VendoriaAudio.log          what has sounded, in order ("S01", ..., "beep"), for the tests
+//   VendoriaAudio.clipType     the clips' ending this browser plays: '.ogg' or '.mp3'
 'use strict';
 
 globalThis.VendoriaAudio = (() => {
@@ -18,6 +19,7 @@ globalThis.VendoriaAudio = (() => {
   // The clips in Opus where the browser plays it, else in MP3.
   const opus = document.createElement('audio').canPlayType('audio/ogg; codecs=opus');
   const clipType = opus ? '.ogg' : '.mp3';
+  audio.clipType = clipType;
 
   function load(name) {
     if (!buffers.has(name)) {
