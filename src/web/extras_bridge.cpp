@@ -47,6 +47,7 @@ void attachExtras(Program& program) {
   program.onMainWindowLoaded = [shown = std::move(shown)](Form1& form) {
     if (shown) shown(form);
     tell("mouse", mouseControls(form));
+    tell("historyLook", historyLookJson());
     tellSound(form);
     tellHistory(form);
     // The menu's check mark follows the switch, whoever turned it.

@@ -111,6 +111,10 @@ const char* roleName(AccessRole role) {
       return "radio";
     case AccessRole::Decoration:
       return "decoration";
+    case AccessRole::List:
+      return "list";
+    case AccessRole::ListEntry:
+      return "listEntry";
   }
   return "own";
 }
@@ -193,6 +197,8 @@ std::string layoutJson(const WindowLayout& layout, const std::string& caption, b
         .text("name", hint.name)
         .text("unit", hint.unit)
         .text("tip", hint.tip)
+        .raw("readWith",
+             jsonArray(hint.readWith, [](const std::string& name) { return jsonString(name); }))
         .str();
   });
   return JsonObject{}
@@ -238,6 +244,18 @@ std::string controlStateJson(const Control& control) {
               jsonArray(report->lines(), [](const std::string& line) { return jsonString(line); }));
   }
   return state.str();
+}
+
+std::string boxStyleJson(const BoxStyle& style) {
+  const std::string buttons = jsonArray(style.buttons, [](const BoxButton& button) {
+    return "[" + jsonString(plainCaption(button.caption)) + "," + std::to_string(button.answer) +
+           "]";
+  });
+  return JsonObject{}
+      .text("icon", boxIconName(style.icon))
+      .raw("buttons", buttons)
+      .number("dismiss", style.dismiss)
+      .str();
 }
 
 }  // namespace vendoria::web

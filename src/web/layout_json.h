@@ -8,6 +8,7 @@
 #include "core/controls/control.h"
 #include "core/controls/hint.h"
 #include "core/controls/layout.h"
+#include "core/platform/box_style.h"
 
 namespace vendoria::web {
 
@@ -15,6 +16,9 @@ namespace vendoria::web {
 // fonts by the faces the desktop draws them with, and the hints of its controls.
 std::string layoutJson(const WindowLayout& layout, const std::string& caption, bool modal,
                        const std::vector<ControlHint>& hints);
+
+// A message box's look (site/boxes.js): {icon, buttons: [[caption, answer]...], dismiss}.
+std::string boxStyleJson(const BoxStyle& style);
 
 // What a control shows right now: text, visibility, enabled, mark, picture, printed lines.
 std::string controlStateJson(const Control& control);

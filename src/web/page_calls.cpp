@@ -35,11 +35,10 @@ EM_JS(void, vd_focus_control, (const char* window, const char* control),
 EM_JS(void, vd_run_timer, (int enabled), { Vendoria.page.runTimer(enabled != 0); });
 EM_JS(void, vd_publish_actions, (const char* json),
       { Vendoria.page.publishActions(JSON.parse(UTF8ToString(json))); });
-EM_JS(void, vd_show_box,
-      (int id, const char* text, int style, const char* title, const char* buttons, int dismiss), {
-        Vendoria.page.showBox(id, UTF8ToString(text), style, UTF8ToString(title),
-                              JSON.parse(UTF8ToString(buttons)), dismiss);
-      });
+EM_JS(void, vd_show_box, (int id, const char* text, int style, const char* title, const char* look), {
+  Vendoria.page.showBox(id, UTF8ToString(text), style, UTF8ToString(title),
+                        JSON.parse(UTF8ToString(look)));
+});
 EM_JS(void, vd_remove_box, (int id), { Vendoria.page.removeBox(id); });
 EM_JS(void, vd_beep, (), { Vendoria.page.beep(); });
 EM_JS(void, vd_play_sound, (const char* name), { Vendoria.page.playSound(UTF8ToString(name)); });
@@ -113,8 +112,8 @@ void publishActions(const std::string& actionsJson) {
   vd_publish_actions(actionsJson.c_str());
 }
 void showBox(int id, const std::string& text, int style, const std::string& title,
-             const std::string& buttons, int dismiss) {
-  vd_show_box(id, text.c_str(), style, title.c_str(), buttons.c_str(), dismiss);
+             const std::string& look) {
+  vd_show_box(id, text.c_str(), style, title.c_str(), look.c_str());
 }
 void removeBox(int id) {
   vd_remove_box(id);

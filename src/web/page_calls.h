@@ -30,9 +30,10 @@ void focusControl(const std::string& window, const std::string& control);
 void runTimer(bool enabled);
 void publishActions(const std::string& actionsJson);
 
-// A message box; `buttons` is a JSON array of [text, answer] pairs, the first the default one.
+// A message box of `style`; `look` is its icon, buttons and Esc's answer (layout_json.h:
+// boxStyleJson), the first button the default one.
 void showBox(int id, const std::string& text, int style, const std::string& title,
-             const std::string& buttons, int dismiss);
+             const std::string& look);
 void removeBox(int id);
 
 void beep();

@@ -6,7 +6,7 @@
 #include "core/model/stored_names.h"
 #include "core/platform/kept_period.h"
 #include "web/base64.h"
-#include "web/extras_data.h"
+#include "web/layout_json.h"
 #include "web/page_calls.h"
 
 namespace vendoria::web {
@@ -16,39 +16,19 @@ std::string storedKey(const std::string& place) {
   return std::string(StoredNames::Organisation) + "/" + StoredNames::Application + "/" + place;
 }
 
-struct BoxButtons {
-  std::string json;
-  int dismiss;  // Esc and the box's close button: never Yes
-};
-
-// A style is a button set (the low four bits) plus an icon (the page draws it).
-BoxButtons boxButtons(int style) {
-  switch (style & 0x0f) {
-    case 1:
-      return {R"([["OK",1],["Cancelar",2]])", Answer::Cancel};
-    case 3:
-      return {R"([["Sim",6],["Não",7],["Cancelar",2]])", Answer::Cancel};
-    case 4:
-      return {R"([["Sim",6],["Não",7]])", Answer::No};
-    default:
-      return {R"([["OK",1]])", Answer::Ok};
-  }
-}
-
 }  // namespace
 
 int WebPlatform::showMessage(const std::string& text, int style, const std::string& title) {
-  const BoxButtons buttons = boxButtons(style);
-  if (ended_) return buttons.dismiss;
+  const BoxStyle look = decodeBoxStyle(style);
+  if (ended_) return look.dismiss;
   const int id = ++lastBox_;
   ++openBoxes_;
-  web::showBox(id, text, style, title.empty() ? appFacts().title : title, buttons.json,
-               buttons.dismiss);
+  web::showBox(id, text, style, title.empty() ? appFacts().title : title, boxStyleJson(look));
   runUntil([this, id] { return answers_.count(id) > 0; });
   --openBoxes_;
   removeBox(id);
   const auto found = answers_.find(id);
-  const int answer = found == answers_.end() ? buttons.dismiss : found->second;
+  const int answer = found == answers_.end() ? look.dismiss : found->second;
   answers_.erase(id);
   activateMainWindow();
   return answer;
@@ -155,10 +135,10 @@ void WebPlatform::stepSkipped(const std::string& why) {
 }
 
 // A table brought from elsewhere replaces the stored one only when it is one the game would
-// keep (web/extras_data.h: recordsTable).
+// keep (core/model/high_score_file.h: keptTableFromBytes).
 void WebPlatform::importTable(const std::string& base64) {
   const std::optional<std::string> bytes = fromBase64(base64);
-  const std::optional<HighScoreTable> table = bytes ? recordsTable(*bytes) : std::nullopt;
+  const std::optional<HighScoreTable> table = bytes ? keptTableFromBytes(*bytes) : std::nullopt;
   if (!session_) return;
   if (!table) {
     showMessage(

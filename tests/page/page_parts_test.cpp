@@ -6,6 +6,7 @@
 #include <string>
 
 #include "web/base64.h"
+#include "web/extras_data.h"
 #include "web/json_text.h"
 #include "web/page_fields.h"
 #include "web/page_locale.h"
@@ -78,4 +79,22 @@ TEST(PageJson, TextsReachThePageAsTheCoreHoldsThem) {
   EXPECT_EQ(
       JsonObject{}.text("t", "R$ 1,00").number("n", 8.25).flag("f", false).raw("r", "[]").str(),
       R"({"t":"R$ 1,00","n":8.25,"f":false,"r":[]})");
+}
+
+TEST(PageHistory, DaysReachThePageAsValidJsonWithTheirRowAndTick) {
+  DayRecord day;
+  day.Day = 3;
+  day.Weather = DayWeather::Rain;
+  day.Temperature = 28;
+  day.Cash = Currency::fromDouble(-12.5);
+  day.Notice = "Falta de \"limão\"\nno mercado\\";
+  const std::string json = historyJson({day}, LocaleFacts::ptBR());
+  EXPECT_NE(json.find(R"("weather":"storm","weatherName":"Chuva","cells":["3","Chuva","28 °C",)"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find(R"("notice":"Falta de \"limão\"\nno mercado\\")"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("Falta de \"limão\" no mercado\\"])"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("cashCents":-1250)"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("tick":true)"), std::string::npos) << json;
+  EXPECT_EQ(historyJson({}, LocaleFacts::ptBR()), "[]");
 }

@@ -4,7 +4,8 @@
 // (F2) and the sound switch (F3), the tooltips and screen-reader names, the sounds, and the
 // high-score table's export and import. The program tells it the rest through
 // VendoriaExtras.hear(what, json) (web/extras_bridge.cpp): 'mouse', the main window's controls
-// that answer the mouse; 'sound', whether the clips play; 'history', the period's days.
+// that answer the mouse; 'historyLook', the history's titles and series; 'sound', whether the
+// clips play; 'history', the period's days.
 'use strict';
 
 globalThis.VendoriaExtras = (() => {
@@ -29,8 +30,8 @@ globalThis.VendoriaExtras = (() => {
   // Each action as the mouse would do it: the control's click, so the rules answer the same.
   function run(action) {
     VendoriaMenu.close();
-    if (action.name === 'guide') VendoriaPanels.guide();
-    else if (action.name === 'history') VendoriaPanels.history();
+    if (action.name === 'guide') VendoriaPanels.guide(action.text);
+    else if (action.name === 'history') VendoriaPanels.history(action.text);
     else if (!mainOnTop()) return;
     else if (action.name === 'sound') page.send('sound', soundOn ? '0' : '1');
     else if (action.control) page.send('click', 'Form1', action.control);
@@ -51,11 +52,12 @@ globalThis.VendoriaExtras = (() => {
     else if (event.key === 'Escape' && VendoriaPanels.closeFrom(target)) event.preventDefault();
     else VendoriaPanels.keys(event);
   }, true);
+  // The page's own actions (the guide, the history, the sound switch) by their shortcuts.
   VendoriaPanels.keys = (event) => {
-    const name = { F1: 'guide', F2: 'history', F3: 'sound' }[event.key];
-    if (!name) return;
+    const action = actions.find((a) => !a.control && a.shortcut === event.key);
+    if (!action) return;
     event.preventDefault();
-    if (!event.repeat) runNamed(name);
+    if (!event.repeat) run(action);
   };
 
   function menuEntries() {
@@ -130,6 +132,7 @@ globalThis.VendoriaExtras = (() => {
       const data = JSON.parse(json);
       if (what === 'mouse') mouseControls = new Set(data);
       else if (what === 'sound') soundOn = data;
+      else if (what === 'historyLook') VendoriaPanels.look(data);
       else if (what === 'history') VendoriaPanels.days(data);
     },
   };

@@ -62,9 +62,9 @@
       if (win.shown) el.focus({ preventScroll: true });
       else win.pendingFocus = el;
     },
-    showBox(id, text, style, title, buttons, dismiss) {
-      const element = VendoriaBoxes.build(text, style, title, buttons, (answer) => send('answer', id, answer));
-      VendoriaLayers.add({ kind: 'box', id, element, modal: true, dismiss, buttons });
+    showBox(id, text, style, title, look) {
+      const element = VendoriaBoxes.build(text, style, title, look, (answer) => send('answer', id, answer));
+      VendoriaLayers.add({ kind: 'box', id, element, modal: true, dismiss: look.dismiss, buttons: look.buttons });
       const first = element.querySelector('button');
       if (first) first.focus({ preventScroll: true });
       markReady();
