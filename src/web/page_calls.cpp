@@ -45,6 +45,7 @@ EM_JS(void, vd_play_sound, (const char* name), { Vendoria.page.playSound(UTF8ToS
 EM_JS(int, vd_open_link, (const char* target),
       { return Vendoria.page.openLink(UTF8ToString(target)) ? 1 : 0; });
 EM_JS(void, vd_show_end_page, (), { Vendoria.page.showEndPage(); });
+EM_JS(void, vd_show_left_page, (), { Vendoria.page.showLeftPage(); });
 EM_JS(void, vd_report_skipped, (const char* why),
       { console.warn("vendoria: skipped a failing step: " + UTF8ToString(why)); });
 EM_JS(int, vd_stored_length, (const char* key), {
@@ -57,6 +58,9 @@ EM_JS(int, vd_write_stored, (const char* key, const char* value),
       { return Vendoria.page.writeStored(UTF8ToString(key), UTF8ToString(value)) ? 1 : 0; });
 EM_JS(void, vd_remove_stored, (const char* key),
       { Vendoria.page.removeStored(UTF8ToString(key)); });
+EM_JS(int, vd_storage_works, (), { return Vendoria.page.storageWorks() ? 1 : 0; });
+EM_JS(void, vd_download, (const char* name, const char* base64),
+      { Vendoria.page.download(UTF8ToString(name), UTF8ToString(base64)); });
 EM_JS(int, vd_language_length, (), { return lengthBytesUTF8(Vendoria.page.language()); });
 EM_JS(void, vd_take_language, (char* buffer, int size),
       { stringToUTF8(Vendoria.page.language(), buffer, size); });
@@ -130,6 +134,9 @@ bool openLink(const std::string& target) {
 void showEndPage() {
   vd_show_end_page();
 }
+void showLeftPage() {
+  vd_show_left_page();
+}
 void reportSkippedStep(const std::string& why) {
   vd_report_skipped(why.c_str());
 }
@@ -145,6 +152,12 @@ bool writeStored(const std::string& key, const std::string& value) {
 }
 void removeStored(const std::string& key) {
   vd_remove_stored(key.c_str());
+}
+bool storageWorks() {
+  return vd_storage_works() != 0;
+}
+void download(const std::string& name, const std::string& base64) {
+  vd_download(name.c_str(), base64.c_str());
 }
 
 std::string pageLanguage() {

@@ -41,6 +41,8 @@ void playSound(const std::string& name);
 // False when the browser refused to open it (a blocked pop-up).
 bool openLink(const std::string& target);
 void showEndPage();
+// The game went to another tab: the page says so and offers to take it back.
+void showLeftPage();
 void reportSkippedStep(const std::string& why);
 
 // The browser's storage; `found` tells a missing key from an empty value.
@@ -48,6 +50,10 @@ std::string readStored(const std::string& key, bool& found);
 // False when the browser would not keep it (storage full or switched off).
 bool writeStored(const std::string& key, const std::string& value);
 void removeStored(const std::string& key);
+// False when the browser's storage cannot be opened or takes no write at all.
+bool storageWorks();
+// The browser saves `base64`'s bytes as the file `name`.
+void download(const std::string& name, const std::string& base64);
 
 std::string pageLanguage();
 // The address's ?seed=, empty without one.

@@ -109,6 +109,9 @@ void WebPlatform::runUntil(const std::function<bool()>& done) {
   ++loops_;
   // A handler that fails is skipped and reported, as a step of the load is; the game goes on.
   while (!ended_ && !done()) {
+    // A refused write is told where the game waits for the player, never in the middle of a move.
+    if (loops_ == 1) tellStorageRefused();
+    if (ended_) break;
     const std::vector<std::string> event = splitFields(nextEvent());
     attempt(*this, [&] { dispatch(event); });
     // A page can be closed at any moment without a word to the program, so the running period
@@ -145,8 +148,12 @@ void WebPlatform::dispatch(const std::vector<std::string>& event) {
     if (form1_ && form1_->Timer1.enabled() && form1_->Timer1.onTick) form1_->Timer1.onTick();
   } else if (type == "key" || type == "sound" || type == "activate") {
     mainWindowInput(event);
+  } else if (type == "leave") {
+    leave();
   } else if (type == "import" && event.size() >= 2) {
     if (takesInput(mainWindow_.get())) importTable(event[1]);
+  } else if (type == "export") {
+    if (takesInput(mainWindow_.get())) exportTable();
   } else if (event.size() >= 2) {
     windowInput(event);
   }

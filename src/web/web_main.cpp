@@ -21,6 +21,7 @@ int main() {
   RandomSource random = seed ? RandomSource::fromSeed(*seed) : RandomSource::fromClock();
   Program program(platform, random, web::localeFromPage(web::pageLanguage()));
   platform.useSession(program.session);
+  platform.checkStorage();
   program.session.HighScoreFile = StoredNames::HighScoreFile;
   program.onMainWindowLoaded = [&platform](Form1& form) { platform.showMainWindow(form); };
   web::attachExtras(program);

@@ -4,10 +4,13 @@
 
 #include "core/model/high_score_file.h"
 #include "core/model/stored_names.h"
+#include "core/platform/attempt.h"
 #include "core/platform/kept_period.h"
+#include "core/rules/period_keeping.h"
 #include "web/base64.h"
 #include "web/layout_json.h"
 #include "web/page_calls.h"
+#include "web/page_texts.h"
 
 namespace vendoria::web {
 namespace {
@@ -51,7 +54,7 @@ std::string WebPlatform::readSetting(const std::string& application, const std::
 
 void WebPlatform::writeSetting(const std::string& application, const std::string& section,
                                const std::string& key, const std::string& value) {
-  writeStored(application + "/" + section + "/" + key, value);
+  if (!left_) store(application + "/" + section + "/" + key, value);
 }
 
 // As the desktop reads its file: missing is no table yet, a table that needs repair is repaired
@@ -72,8 +75,8 @@ bool WebPlatform::loadHighScores(HighScoreTable& table, const std::string& place
 }
 
 bool WebPlatform::saveHighScores(const HighScoreTable& table, const std::string& place) {
-  if (place.empty()) return false;
-  return writeStored(storedKey(place), toBase64(highScoreRecords(table)));
+  if (place.empty() || left_) return false;
+  return store(storedKey(place), toBase64(highScoreRecords(table)));
 }
 
 // The kept period as its text under its own key (Tavrenko/Vendoria/Periodo.txt); one setItem
@@ -88,27 +91,36 @@ std::optional<std::string> WebPlatform::readKeptPeriod(const std::string& place)
 }
 
 bool WebPlatform::keepPeriod(const std::string& place, const std::string& text) {
-  if (place.empty()) return false;
+  if (place.empty() || left_) return false;
   if (keptText_ == text) return true;
-  if (!writeStored(storedKey(place), text)) return false;
+  if (!store(storedKey(place), text)) return false;
   keptText_ = text;
   return true;
 }
 
 void WebPlatform::discardKeptPeriod(const std::string& place) {
-  if (place.empty()) return;
+  if (place.empty() || left_) return;
   keptText_.reset();
   removeStored(storedKey(place));
 }
 
 bool WebPlatform::setAsideKeptPeriod(const std::string& place) {
   if (place.empty()) return true;
+  if (left_) return false;
   keptText_.reset();
   bool found = false;
   const std::string text = readStored(storedKey(place), found);
-  const bool copied = found && writeStored(storedKey(place + StoredNames::SetAsideEnding), text);
+  const bool copied = found && store(storedKey(place + StoredNames::SetAsideEnding), text);
   removeStored(storedKey(place));
   return copied;
+}
+
+std::unique_ptr<StorageClaim> WebPlatform::claimHighScores(const std::string&) {
+  return std::make_unique<StorageClaim>();
+}
+
+std::unique_ptr<StorageClaim> WebPlatform::claimKeptPeriod(const std::string&) {
+  return std::make_unique<StorageClaim>();
 }
 
 OpenResult WebPlatform::openDocument(const std::string& target) {
@@ -130,25 +142,75 @@ void WebPlatform::endProgram() {
   showEndPage();
 }
 
+void WebPlatform::leave() {
+  if (ended_) return;
+  // Under a dialog or a box the period may be in the middle of a day: what was kept after the
+  // last move stands.
+  if (form1_ && loops_ == 1) attempt(*this, [this] { keepRunningPeriod(form1_->stand); });
+  left_ = true;
+  ended_ = true;
+  runTimer(false);
+  showLeftPage();
+}
+
 void WebPlatform::stepSkipped(const std::string& why) {
   reportSkippedStep(why);
 }
 
+bool WebPlatform::store(const std::string& key, const std::string& value) {
+  if (writeStored(key, value)) return true;
+  storageRefused_ = true;
+  // One word about it is enough: the core's own about a period not kept would be a second.
+  if (session_) session_->PeriodNotKeptTold = true;
+  return false;
+}
+
+void WebPlatform::checkStorage() {
+  if (!storageWorks()) storageRefused_ = true;
+  if (session_ && storageRefused_) session_->PeriodNotKeptTold = true;
+  tellStorageRefused();
+}
+
+void WebPlatform::tellStorageRefused() {
+  if (!storageRefused_ || storageTold_ || ended_) return;
+  storageTold_ = true;
+  showMessage(kStorageRefused, MessageStyle::Exclamation);
+}
+
 // A table brought from elsewhere replaces the stored one only when it is one the game would
-// keep (core/model/high_score_file.h: keptTableFromBytes).
+// keep (core/model/high_score_file.h: keptTableFromBytes), and the player agrees.
 void WebPlatform::importTable(const std::string& base64) {
   const std::optional<std::string> bytes = fromBase64(base64);
   const std::optional<HighScoreTable> table = bytes ? keptTableFromBytes(*bytes) : std::nullopt;
   if (!session_) return;
   if (!table) {
-    showMessage(
-        "Este arquivo não é uma tabela de recordes do Vendoria (Lemons.dat, 250 bytes).\n"
-        "Nada foi mudado.",
-        MessageStyle::Exclamation);
+    showMessage(kNotARecordsFile, MessageStyle::Exclamation);
+    return;
+  }
+  if (showMessage(kReplaceRecords, MessageStyle::YesNoQuestion) != Answer::Yes) return;
+  if (!saveHighScores(*table, session_->HighScoreFile)) {
+    showMessage(kRecordsNotImported, MessageStyle::Exclamation);
     return;
   }
   session_->HighScores = *table;
-  saveHighScores(*table, session_->HighScoreFile);
+  // The stored table reads again from now on.
+  session_->HighScoreFileUnreadable = false;
+  showMessage(kRecordsImported, MessageStyle::Information);
+}
+
+// The stored table's bytes as the desktop's file, when they are a table's.
+void WebPlatform::exportTable() {
+  if (!session_) return;
+  bool found = false;
+  const std::string text = readStored(storedKey(session_->HighScoreFile), found);
+  const std::optional<std::string> bytes = found ? fromBase64(text) : std::nullopt;
+  if (!found) {
+    showMessage(kNoRecordsStored, MessageStyle::Information);
+  } else if (!bytes || bytes->size() != kHighScoreFileSize) {
+    showMessage(kStoredRecordsUnreadable, MessageStyle::Exclamation);
+  } else {
+    download(StoredNames::HighScoreFile, toBase64(*bytes));
+  }
 }
 
 }  // namespace vendoria::web

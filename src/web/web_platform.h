@@ -37,12 +37,18 @@ class WebPlatform : public Platform {
   bool keepPeriod(const std::string& place, const std::string& text) override;
   void discardKeptPeriod(const std::string& place) override;
   bool setAsideKeptPeriod(const std::string& place) override;
+  // One game per browser profile: the page holds its game's lock (site/one_tab.js) before the
+  // program starts, so the table and the kept period are this program's alone while it runs.
+  std::unique_ptr<StorageClaim> claimHighScores(const std::string& place) override;
+  std::unique_ptr<StorageClaim> claimKeptPeriod(const std::string& place) override;
   OpenResult openDocument(const std::string& target) override;
   ScreenTwips screenTwips() override;
   void showModal(Dialog& dialog) override;
   void endProgram() override;
   void stepSkipped(const std::string& why) override;
 
+  // Says at the start when the browser keeps nothing (its storage cannot be opened).
+  void checkStorage();
   // Draws the main window and takes its input from now on.
   void showMainWindow(Form1& form);
   // The main loop: until the program ends.
@@ -55,6 +61,14 @@ class WebPlatform : public Platform {
   void windowInput(const std::vector<std::string>& event);
   void mainWindowInput(const std::vector<std::string>& event);
   void importTable(const std::string& base64);
+  void exportTable();
+  // Every write to the browser's storage; a refused one is told to the player once a page load
+  // (tellStorageRefused, at the next point where a box may open).
+  bool store(const std::string& key, const std::string& value);
+  void tellStorageRefused();
+  // Another tab of the site takes the game over: the period is kept as it stands after the
+  // last move, and the program stops without touching storage again.
+  void leave();
   WindowBinder* windowNamed(const std::string& name);
   // Only the topmost window takes input, and none while a message box is open.
   bool takesInput(const WindowBinder* window) const;
@@ -71,6 +85,11 @@ class WebPlatform : public Platform {
   // How many input loops run, one inside the other: the main loop is the first.
   int loops_ = 0;
   bool ended_ = false;
+  // The game went to another tab: what is stored is that tab's from now on.
+  bool left_ = false;
+  // A write was refused; whether the player has heard so.
+  bool storageRefused_ = false;
+  bool storageTold_ = false;
   // The period text this page last stored: a move that changed nothing of the period (a
   // pointer passing over a control, a key's release) writes nothing again.
   std::optional<std::string> keptText_;

@@ -32,13 +32,14 @@ ANSWER_BUTTONS = {1: "OK", 2: "Cancelar", 6: "Sim", 7: "Não"}
 
 try:
     from selenium import webdriver
-    from selenium.common.exceptions import TimeoutException
+    from selenium.common.exceptions import StaleElementReferenceException, TimeoutException
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.keys import Keys
     from selenium.webdriver.support.ui import WebDriverWait
 except ImportError:
     webdriver = TimeoutException = Service = ActionChains = Keys = WebDriverWait = None
+    StaleElementReferenceException = None
 
 
 def main():
@@ -198,7 +199,13 @@ class Page:
         if not buttons:
             raise AssertionError(f"no button {button_text!r} in the box")
         buttons[0].click()
-        self.until("the box closed", lambda: not self.box())
+        # That box: another may follow at once.
+        def closed():
+            try:
+                return not box.is_displayed()
+            except StaleElementReferenceException:
+                return True
+        self.until("the box closed", closed)
 
     # -- input
     def click(self, window, name):

@@ -3,7 +3,8 @@
 """The high-score table in the browser's storage, in the desktop's 250-byte file format: a new
 profile starts with the table the desktop writes, an imported table survives a reload and
 "Placar" shows it as the driver does, an export gives back the same bytes, and a file that is
-not a table is refused with a box and changes nothing."""
+not a table is refused with a box and changes nothing. An import asks first and says how it
+went; an export over a stored table that cannot be read says so."""
 import os
 import tempfile
 
@@ -14,6 +15,9 @@ from page_fixture import ActionChains, PageTest, main
 TABLE = table_bytes([("Zé Limonada", 90000), ("Bia", 40000), ("Caio", 20000),
                      ("Duda", 15000), ("Edu", 10000)])
 NOT_TABLES = [("empty", b""), ("short", TABLE[:249]), ("text", b"nao sou uma tabela\n")]
+TABLE_KEY = "Tavrenko/Vendoria/Lemons.dat"
+REPLACE = (36, "Substituir os seus recordes pelos do arquivo?", ["Sim", "Não"])
+IMPORTED = (64, "Recordes importados.", ["OK"])
 
 
 class HighScoreTable(PageTest):
@@ -53,6 +57,46 @@ class HighScoreTable(PageTest):
                 self.import_file(name + ".dat", data, refused=True)
                 self.assertEqual(page.stored_table(), TABLE)
                 self.assertEqual(self.board(), board)
+
+    def test_import_asks_first_and_export_tells_an_unreadable_table(self):
+        page = self.page
+        page.open()
+        page.setup_ok()
+        before = page.stored_table()
+        self.import_file("Lemons.dat", TABLE, answer="Não")
+        self.assertEqual(page.stored_table(), before)
+
+        for stored in ("não é base64", "QUJD"):  # not base64; three bytes, not a table's 250
+            with self.subTest(stored=stored):
+                page.js("localStorage.setItem(arguments[0], arguments[1])", TABLE_KEY, stored)
+                self.menu_item(self.context_menu(), "Exportar recordes").click()
+                style, text, buttons = page.read_box()
+                self.assertEqual((style, buttons), (48, ["OK"]))
+                self.assertIn("Não foi possível ler a tabela de recordes", text)
+                page.answer("OK")
+                self.assertFalse(os.path.exists(os.path.join(self.downloads, "Lemons.dat")))
+
+        # An import over it makes it a table again, and the export gives it back.
+        self.import_file("Lemons.dat", TABLE)
+        self.assertEqual(self.export(), TABLE)
+
+    def test_import_into_a_storage_that_refuses(self):
+        page = self.page
+        page.open()
+        page.setup_ok()
+        before, board = page.stored_table(), self.board()
+        page.js("Storage.prototype.setItem = () => { throw new DOMException('', "
+                "'QuotaExceededError'); }")
+        self.import_file("Lemons.dat", TABLE, outcome=None)
+        style, text, _ = page.read_box()
+        self.assertEqual(style, 48)
+        self.assertIn("não guardou os recordes", text)
+        page.answer("OK")
+        # The first refused write: the browser's word about its storage follows, once.
+        self.assertIn("não está guardando o jogo", page.read_box()[1])
+        page.answer("OK")
+        self.assertEqual(page.stored_table(), before)
+        self.assertEqual(self.board(), board)
 
     def board(self):
         page = self.page
@@ -102,7 +146,7 @@ class HighScoreTable(PageTest):
         with open(target, "rb") as f:
             return f.read()
 
-    def import_file(self, name, data, refused=False):
+    def import_file(self, name, data, refused=False, answer="Sim", outcome=IMPORTED):
         page = self.page
         path = os.path.join(tempfile.mkdtemp(dir=self.downloads), name)
         with open(path, "wb") as f:
@@ -115,8 +159,13 @@ class HighScoreTable(PageTest):
             self.assertTrue(text.strip(), "a refusal says why")
             self.assertEqual(buttons, ["OK"])
             page.answer("OK")
-        else:
-            page.until("the imported table stored", lambda: page.stored_table() == data)
+            return
+        self.assertEqual(page.read_box(), REPLACE)
+        page.answer(answer)
+        if answer == "Sim" and outcome:
+            self.assertEqual(page.read_box(), outcome)
+            page.answer("OK")
+            self.assertEqual(page.stored_table(), data)
 
 
 if __name__ == "__main__":

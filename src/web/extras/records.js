@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Moving the high-score table between the browser and the desktop: the export downloads the
-// stored 250 bytes as Lemons.dat; the import hands a file's bytes to the program, which keeps
-// them only if they are a table (a refusal is told in a box, and nothing changes).
+// Moving the high-score table between the browser and the desktop: the export asks the program
+// for the stored 250 bytes, downloaded as Lemons.dat; the import hands a file's bytes to the
+// program, which keeps them only if they are a table and the player agrees (told in boxes).
 //   VendoriaRecords.exportTable()      the download
 //   VendoriaRecords.ensureInput(give)  the page's <input type="file" data-import>; a chosen
 //                                      file's bytes go to give(base64)
@@ -9,36 +9,14 @@
 'use strict';
 
 globalThis.VendoriaRecords = (() => {
-  const records = { storageKey: 'Tavrenko/Vendoria/Lemons.dat' };
+  const records = {};
   const size = 250;
   let input = null;
   let give = () => {};
 
-  function toast(text) {
-    const note = document.createElement('div');
-    note.className = 'vx-toast';
-    note.setAttribute('role', 'status');
-    note.textContent = text;
-    document.body.append(note);
-    setTimeout(() => note.remove(), 4000);
-  }
-
+  // The program reads the stored table and says when there is none to give or it cannot be read.
   function exportTable() {
-    let text = null;
-    try {
-      text = localStorage.getItem(records.storageKey);
-    } catch (error) {
-      // A browser that keeps nothing has no table to give.
-    }
-    if (!text) return toast('Este navegador ainda não guardou uma tabela de recordes.');
-    const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-    link.download = 'Lemons.dat';
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    Vendoria.send('export');
   }
 
   async function chosen() {

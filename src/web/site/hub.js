@@ -58,6 +58,7 @@
       queue.push('ended');
       wake();
     }
+    emit('stopped');
     return true;
   }
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser's side of the platform's services: storage in localStorage, and links.
+// The browser's side of the platform's services: storage in localStorage, downloads and links.
 'use strict';
 
 (function () {
+  // The player hears of a storage that keeps nothing from the program; the console once.
+  let warned = false;
+
   Object.assign(Vendoria.page, {
     readStored(key) {
       try {
@@ -16,9 +19,26 @@
         localStorage.setItem(key, value);
         return true;
       } catch (error) {
-        console.warn('vendoria: the browser kept no storage', error);
+        if (!warned) console.warn('vendoria: the browser kept no storage', error);
+        warned = true;
         return false;
       }
+    },
+    storageWorks() {
+      const probe = Vendoria.storageKey('page/probe');
+      if (!Vendoria.page.writeStored(probe, '')) return false;
+      Vendoria.page.removeStored(probe);
+      return true;
+    },
+    download(name, base64) {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+      link.download = name;
+      document.body.append(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     },
     removeStored(key) {
       try {
