@@ -150,7 +150,7 @@ std::string opensAt(const WindowLayout& layout) {
 }  // namespace
 
 std::string layoutJson(const WindowLayout& layout, const std::string& caption, bool modal,
-                       const std::vector<ControlHint>& hints) {
+                       const std::vector<ControlHint>& hints, bool hearsMoves) {
   const std::string frames = jsonArray(layout.frames, [](const FramePlace& frame) {
     return JsonObject{}
         .text("name", frame.name)
@@ -220,6 +220,7 @@ std::string layoutJson(const WindowLayout& layout, const std::string& caption, b
       .text("defaultButton", layout.defaultButton)
       .text("cancelButton", layout.cancelButton)
       .raw("hints", hintRows)
+      .flag("hearsMoves", hearsMoves)
       .str();
 }
 

@@ -13,9 +13,10 @@
 namespace vendoria::web {
 
 // A window's layout table as the page draws it (site/windows.js): places in twips, colours as CSS,
-// fonts by the faces the desktop draws them with, and the hints of its controls.
+// fonts by the faces the desktop draws them with, and the hints of its controls; `hearsMoves`:
+// the page sends the window the mouse's moves.
 std::string layoutJson(const WindowLayout& layout, const std::string& caption, bool modal,
-                       const std::vector<ControlHint>& hints);
+                       const std::vector<ControlHint>& hints, bool hearsMoves = false);
 
 // A message box's look (site/boxes.js): {icon, buttons: [[caption, answer]...], dismiss}.
 std::string boxStyleJson(const BoxStyle& style);

@@ -59,6 +59,8 @@ EM_JS(int, vd_write_stored, (const char* key, const char* value),
 EM_JS(void, vd_remove_stored, (const char* key),
       { Vendoria.page.removeStored(UTF8ToString(key)); });
 EM_JS(int, vd_storage_works, (), { return Vendoria.page.storageWorks() ? 1 : 0; });
+EM_JS(void, vd_name_storage, (const char* prefix),
+      { Vendoria.page.nameStorage(UTF8ToString(prefix)); });
 EM_JS(void, vd_download, (const char* name, const char* base64),
       { Vendoria.page.download(UTF8ToString(name), UTF8ToString(base64)); });
 EM_JS(int, vd_language_length, (), { return lengthBytesUTF8(Vendoria.page.language()); });
@@ -152,6 +154,9 @@ bool writeStored(const std::string& key, const std::string& value) {
 }
 void removeStored(const std::string& key) {
   vd_remove_stored(key.c_str());
+}
+void nameStorage(const std::string& prefix) {
+  vd_name_storage(prefix.c_str());
 }
 bool storageWorks() {
   return vd_storage_works() != 0;

@@ -52,6 +52,8 @@ bool writeStored(const std::string& key, const std::string& value);
 void removeStored(const std::string& key);
 // False when the browser's storage cannot be opened or takes no write at all.
 bool storageWorks();
+// Every key the page keeps in the browser's storage begins with `prefix`: called first.
+void nameStorage(const std::string& prefix);
 // The browser saves `base64`'s bytes as the file `name`.
 void download(const std::string& name, const std::string& base64);
 

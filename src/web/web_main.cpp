@@ -13,6 +13,7 @@
 using namespace vendoria;
 
 int main() {
+  web::nameStorage(StoredNames::keyPrefix());
   web::setStage(kTwipsPerPixel, form1_layout::kWindow.clientWidth,
                 form1_layout::kWindow.clientHeight);
   web::WebPlatform platform;
@@ -23,11 +24,13 @@ int main() {
   platform.useSession(program.session);
   platform.checkStorage();
   program.session.HighScoreFile = StoredNames::HighScoreFile;
-  program.onMainWindowLoaded = [&platform](Form1& form) { platform.showMainWindow(form); };
+  program.onMainWindowLoaded = [&platform](Form1& form) { platform.loop().showMainWindow(form); };
+  // A page may be closed at any moment without a word to the program.
+  platform.loop().onPlayerMove = [&program] { program.afterPlayerMove(); };
   web::attachExtras(program);
   program.start();
   // Without a main window (the setup closed some other way) there is nothing to play.
   if (!program.mainWindow()) platform.endProgram();
-  platform.run();
+  platform.loop().run();
   return 0;
 }

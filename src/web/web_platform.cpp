@@ -4,11 +4,8 @@
 
 #include "core/model/high_score_file.h"
 #include "core/model/stored_names.h"
-#include "core/platform/attempt.h"
 #include "core/platform/kept_period.h"
-#include "core/rules/period_keeping.h"
 #include "web/base64.h"
-#include "web/layout_json.h"
 #include "web/page_calls.h"
 #include "web/page_texts.h"
 
@@ -16,25 +13,24 @@ namespace vendoria::web {
 namespace {
 
 std::string storedKey(const std::string& place) {
-  return std::string(StoredNames::Organisation) + "/" + StoredNames::Application + "/" + place;
+  return StoredNames::keyPrefix() + place;
 }
 
 }  // namespace
 
+WebPlatform::WebPlatform() {
+  loop_.onMainLoopWait = [this] { tellStorageRefused(); };
+  loop_.onImport = [this](const std::string& base64) { importTable(base64); };
+  loop_.onExport = [this] { exportTable(); };
+  loop_.onLeave = [this] { leave(); };
+}
+
 int WebPlatform::showMessage(const std::string& text, int style, const std::string& title) {
-  const BoxStyle look = decodeBoxStyle(style);
-  if (ended_) return look.dismiss;
-  const int id = ++lastBox_;
-  ++openBoxes_;
-  web::showBox(id, text, style, title.empty() ? appFacts().title : title, boxStyleJson(look));
-  runUntil([this, id] { return answers_.count(id) > 0; });
-  --openBoxes_;
-  removeBox(id);
-  const auto found = answers_.find(id);
-  const int answer = found == answers_.end() ? look.dismiss : found->second;
-  answers_.erase(id);
-  activateMainWindow();
-  return answer;
+  return loop_.showBox(text, style, title.empty() ? appFacts().title : title);
+}
+
+void WebPlatform::showModal(Dialog& dialog) {
+  loop_.showModal(dialog);
 }
 
 void WebPlatform::beep() {
@@ -136,19 +132,19 @@ ScreenTwips WebPlatform::screenTwips() {
 }
 
 void WebPlatform::endProgram() {
-  if (ended_) return;
-  ended_ = true;
+  if (loop_.ended()) return;
+  loop_.end();
   runTimer(false);
   showEndPage();
 }
 
 void WebPlatform::leave() {
-  if (ended_) return;
-  // Under a dialog or a box the period may be in the middle of a day: what was kept after the
-  // last move stands.
-  if (form1_ && loops_ == 1) attempt(*this, [this] { keepRunningPeriod(form1_->stand); });
+  if (loop_.ended()) return;
+  // Kept as after a move; under a dialog or a box the period may be in the middle of a day:
+  // what was kept after the last move stands.
+  if (loop_.inMainLoop() && loop_.onPlayerMove) loop_.onPlayerMove();
   left_ = true;
-  ended_ = true;
+  loop_.end();
   runTimer(false);
   showLeftPage();
 }
@@ -172,7 +168,7 @@ void WebPlatform::checkStorage() {
 }
 
 void WebPlatform::tellStorageRefused() {
-  if (!storageRefused_ || storageTold_ || ended_) return;
+  if (!storageRefused_ || storageTold_ || loop_.ended()) return;
   storageTold_ = true;
   showMessage(kStorageRefused, MessageStyle::Exclamation);
 }

@@ -12,7 +12,7 @@ namespace vendoria::web {
 WindowBinder::WindowBinder(Form& form, const WindowLayout& layout, bool modal,
                            const std::vector<ControlHint>& hints)
     : form_(form), name_(form.name()) {
-  buildWindow(layoutJson(layout, form.caption(), modal, hints));
+  buildWindow(layoutJson(layout, form.caption(), modal, hints, form.hearsMouseMoves()));
   for (const ControlPlace& row : layout.controls) {
     Control* control = form.find(row.name);
     if (!control) throw std::logic_error(name_ + " has no control " + std::string(row.name));

@@ -124,7 +124,6 @@ globalThis.VendoriaExtras = (() => {
     // A box, or the end, takes the place of an open menu.
     page.on('boxShown', () => VendoriaMenu.close());
     page.on('ended', () => VendoriaMenu.close());
-    VendoriaRecords.storageKey = page.storageKey('Lemons.dat');
   }
 
   return {

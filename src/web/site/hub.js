@@ -13,6 +13,7 @@
   let waiting = null;
   let tickQueued = false;
   let ended = false;
+  let storagePrefix = '';
   window.vendoriaTicks = 0;
 
   function send(...fields) {
@@ -87,6 +88,9 @@
     playSound(name) {
       emit('sound', name);
     },
+    nameStorage(prefix) {
+      storagePrefix = prefix;
+    },
   };
 
   // What the page's own scripts share beyond the public hooks.
@@ -97,7 +101,8 @@
     on,
     send,
     actions: [],
-    storageKey: (name) => 'Tavrenko/Vendoria/' + name,
+    // The program names the storage's prefix before anything is kept.
+    storageKey: (name) => storagePrefix + name,
     get ended() {
       return ended;
     },

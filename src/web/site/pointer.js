@@ -36,8 +36,9 @@
       if (suppressedClick === el) return;
       send('click', win.name, el.dataset.control);
     });
+    // The pointer's moves, only to a window that hears them.
     let over = null;
-    win.element.addEventListener('pointerover', (event) => {
+    if (win.layout.hearsMoves) win.element.addEventListener('pointerover', (event) => {
       const el = controlOf(win, event.target);
       const name = el ? el.dataset.control : win.name;
       if (name === over) return;
