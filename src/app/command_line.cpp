@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string_view>
+
+#include "core/model/seed_text.h"
 
 namespace vendoria {
 namespace {
@@ -23,15 +24,6 @@ bool among(std::string_view option, auto options) {
 
 CommandLine refuse(std::string why) {
   return {CommandLine::Action::Refuse, std::move(why), std::nullopt};
-}
-
-// Decimal digits only (from_chars takes no sign and no spaces), and no more than 64 bits hold.
-std::optional<std::uint64_t> wholeNumber(std::string_view text) {
-  std::uint64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return value;
 }
 
 }  // namespace
@@ -57,10 +49,8 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
       } else {
         return refuse("a opção \"--seed\" precisa de um valor");
       }
-      line.seed = wholeNumber(value);
-      if (!line.seed)
-        return refuse("a semente \"" + std::string(value) +
-                      "\" não é um número inteiro de 0 a 18446744073709551615");
+      line.seed = seedFromText(value);
+      if (!line.seed) return refuse("a semente \"" + std::string(value) + "\" não é " + kSeedRange);
       continue;
     }
     if (argument.empty() || argument[0] != '-' || argument == "-" || argument == "--")

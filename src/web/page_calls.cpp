@@ -63,12 +63,16 @@ EM_JS(void, vd_name_storage, (const char* prefix),
       { Vendoria.page.nameStorage(UTF8ToString(prefix)); });
 EM_JS(void, vd_download, (const char* name, const char* base64),
       { Vendoria.page.download(UTF8ToString(name), UTF8ToString(base64)); });
-EM_JS(int, vd_language_length, (), { return lengthBytesUTF8(Vendoria.page.language()); });
+EM_JS(int, vd_language_length, (int afresh),
+      { return lengthBytesUTF8(Vendoria.page.language(afresh != 0)); });
 EM_JS(void, vd_take_language, (char* buffer, int size),
-      { stringToUTF8(Vendoria.page.language(), buffer, size); });
-EM_JS(int, vd_seed_length, (), { return lengthBytesUTF8(Vendoria.page.seed()); });
+      { stringToUTF8(Vendoria.page.language(false), buffer, size); });
+EM_JS(int, vd_seed_length, (), {
+  const seed = Vendoria.page.seed();
+  return seed == null ? -1 : lengthBytesUTF8(seed);
+});
 EM_JS(void, vd_take_seed, (char* buffer, int size),
-      { stringToUTF8(Vendoria.page.seed(), buffer, size); });
+      { stringToUTF8(Vendoria.page.seed() || "", buffer, size); });
 EM_JS(int, vd_screen_width, (), { return window.screen.width | 0; });
 EM_JS(int, vd_screen_height, (), { return window.screen.height | 0; });
 
@@ -165,11 +169,13 @@ void download(const std::string& name, const std::string& base64) {
   vd_download(name.c_str(), base64.c_str());
 }
 
-std::string pageLanguage() {
-  return taken(vd_language_length(), vd_take_language);
+std::string pageLanguage(bool afresh) {
+  return taken(vd_language_length(afresh ? 1 : 0), vd_take_language);
 }
-std::string seedParameter() {
-  return taken(vd_seed_length(), vd_take_seed);
+std::optional<std::string> seedParameter() {
+  const int length = vd_seed_length();
+  if (length < 0) return std::nullopt;
+  return taken(length, vd_take_seed);
 }
 int screenWidthPixels() {
   return vd_screen_width();

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "web/page_fields.h"
@@ -57,9 +58,11 @@ void nameStorage(const std::string& prefix);
 // The browser saves `base64`'s bytes as the file `name`.
 void download(const std::string& name, const std::string& base64);
 
-std::string pageLanguage();
-// The address's ?seed=, empty without one.
-std::string seedParameter();
+// The browser's language and its number conventions (web/page_locale.h); `afresh`: worked out
+// again, not taken from what the page kept.
+std::string pageLanguage(bool afresh = false);
+// The address's ?seed=, none without one.
+std::optional<std::string> seedParameter();
 int screenWidthPixels();
 int screenHeightPixels();
 

@@ -14,10 +14,9 @@ namespace vendoria::web {
 // tag, then the decimal and group separators, the text around a positive and a negative amount
 // and the currency's decimals, joined by the page's field separator. Portuguese and American
 // English are the conventions the driver names (locale pt_BR, en_US); a language the page could
-// not describe plays as pt_BR.
-LocaleFacts localeFromPage(const std::string& described);
-
-// The address's ?seed=N as a whole number; none when absent or not a number.
-std::optional<std::uint64_t> seedFromPage(const std::string& parameter);
+// not describe plays as pt_BR. None when what is described could not be a locale's conventions
+// (conventionsHold): the page kept them and they were changed or cut short, and the page works
+// them out again.
+std::optional<LocaleFacts> localeFromPage(const std::string& described);
 
 }  // namespace vendoria::web

@@ -10,6 +10,11 @@ inline constexpr const char* kStorageRefused =
     "Este navegador não está guardando o jogo: o período e os recordes se perdem ao fechar a "
     "página.";
 
+// Follows "is not " + the seeds there are (core/model/seed_text.h).
+inline constexpr const char* kSeedRefusedHead = "A semente do endereço (?seed=) não é ";
+inline constexpr const char* kSeedRefusedTail =
+    ".\nO jogo sorteia o tempo e as notícias por conta própria.";
+
 inline constexpr const char* kNotARecordsFile =
     "Este arquivo não é uma tabela de recordes do Vendoria (Lemons.dat, 250 bytes).\n"
     "Nada foi mudado.";

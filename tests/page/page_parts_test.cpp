@@ -29,35 +29,38 @@ std::string joined(std::initializer_list<std::string> fields) {
 }  // namespace
 
 // The driver's two conventions are taken as they are, whatever the browser would print, so that
-// the page shows what the driver prints; anything the page could not describe plays as pt_BR.
+// the page shows what the driver prints; a language the page could not describe plays as pt_BR,
+// and conventions that could not be a locale's (kept by the page and changed since) are none,
+// so that the page works them out again.
 TEST(PageLocale, NamedLanguagesTakeTheDriversConventionsAndTheRestFallBackToBrazil) {
   const LocaleFacts german{",", ".", "", "\u00a0€", "-", "\u00a0€", 2};
   const struct {
     std::string described;
-    LocaleFacts expected;
+    std::optional<LocaleFacts> expected;
   } cases[] = {
       {joined({"pt-BR", ".", ",", "x", "", "y", "", "2"}), LocaleFacts::ptBR()},
       {"pt", LocaleFacts::ptBR()},
       {joined({"en-US", ",", ".", "", "", "", "", "0"}), LocaleFacts::enUS()},
       {"en", LocaleFacts::enUS()},
       {joined({"de-DE", ",", ".", "", "\u00a0€", "-", "\u00a0€", "2"}), german},
-      {"xx-YY", LocaleFacts::ptBR()},                                            // no conventions
-      {"", LocaleFacts::ptBR()},                                                 // no language
-      {joined({"de-DE", ",", ",", "", "", "-", "", "2"}), LocaleFacts::ptBR()},  // one separator
-      {joined({"de-DE", ",", ".", "", "", "-", "", "many"}), LocaleFacts::ptBR()},
-      {joined({"de-DE", ",", ".", "", "", "-", "", "9"}), LocaleFacts::ptBR()},
-      {joined({"de-DE", ",", "."}), LocaleFacts::ptBR()},  // cut short
+      {joined({"fr-CH", ".", "\u2019", "CHF\u00a0", "", "CHF-", "", "2"}),
+       LocaleFacts{".", "\u2019", "CHF\u00a0", "", "CHF-", "", 2}},
+      {joined({"de-DE", ",", "", "", "", "-", "", "2"}),  // no grouping
+       LocaleFacts{",", "", "", "", "-", "", 2}},
+      {"xx-YY", LocaleFacts::ptBR()},                                     // no conventions
+      {"", LocaleFacts::ptBR()},                                          // no language
+      {joined({"de-DE", ",", ",", "", "", "-", "", "2"}), std::nullopt},  // one separator
+      {joined({"de-DE", "", ".", "", "", "-", "", "2"}), std::nullopt},   // no decimal sign
+      {joined({"de-DE", "5", ".", "", "", "-", "", "2"}), std::nullopt},  // a digit as the sign
+      {joined({"de-DE", ",", "0", "", "", "-", "", "2"}), std::nullopt},  // a digit as the group
+      {joined({"de-DE", ",", ".", "", "\u00a05", "-", "", "2"}), std::nullopt},  // a digit after
+      {joined({"de-DE", ",", ".", "1", "", "-", "", "2"}), std::nullopt},        // a digit before
+      {joined({"de-DE", ",", ".", "", "", "-", "", "many"}), std::nullopt},
+      {joined({"de-DE", ",", ".", "", "", "-", "", "2x"}), std::nullopt},
+      {joined({"de-DE", ",", ".", "", "", "-", "", "9"}), std::nullopt},
+      {joined({"de-DE", ",", "."}), std::nullopt},  // cut short
   };
   for (const auto& c : cases) EXPECT_EQ(localeFromPage(c.described), c.expected) << c.described;
-}
-
-TEST(PageSeed, OnlyAWholeNumberChoosesTheSeed) {
-  EXPECT_EQ(seedFromPage("7"), std::optional<std::uint64_t>(7));
-  EXPECT_EQ(seedFromPage("0"), std::optional<std::uint64_t>(0));
-  EXPECT_EQ(seedFromPage("18446744073709551615"),
-            std::optional<std::uint64_t>(18446744073709551615u));
-  for (const char* refused : {"", "7x", " 7", "-1", "1.5", "18446744073709551616", "abc"})
-    EXPECT_EQ(seedFromPage(refused), std::nullopt) << refused;
 }
 
 TEST(PageStorage, EveryByteOfATableSurvivesBase64) {

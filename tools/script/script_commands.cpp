@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "core/controls/text_box.h"
+#include "core/model/seed_text.h"
 #include "core/model/stored_names.h"
 #include "script_runner.h"
 #include "script_text.h"
@@ -60,7 +61,7 @@ void ScriptRunner::locale(ScriptArguments& args) {
 void ScriptRunner::seed(ScriptArguments& args) {
   // Any seed the program or the page takes, so that their games replay here.
   const auto word = args.word();
-  const auto first = number<std::uint64_t>(word);
+  const auto first = seedFromText(word);
   if (!first) throw Failure{"bad number " + std::string(word)};
   args.end();
   random_.countFrom(*first);

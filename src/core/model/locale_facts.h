@@ -24,4 +24,10 @@ struct LocaleFacts {
   friend bool operator==(const LocaleFacts&, const LocaleFacts&) = default;
 };
 
+// Whether conventions could be a locale's, as the game reads and writes numbers with them: a
+// decimal sign that is there and holds no digit, a group sign that differs from it and holds no
+// digit, texts around an amount without digits, and 0 to 4 decimals. Conventions that were
+// kept somewhere (and may have been changed there) are checked before they are used.
+bool conventionsHold(const LocaleFacts& facts);
+
 }  // namespace vendoria

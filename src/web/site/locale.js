@@ -15,11 +15,12 @@
 
   // The first number format a page asks for makes the browser load its number data (tens of ms),
   // so the facts are kept per language and browser build, worked out again when either changes.
-  function localeFacts() {
+  // `afresh`: the program found the kept facts could not be a locale's (web/page_locale.h).
+  function localeFacts(afresh) {
     const language = (navigator.languages && navigator.languages[0]) || navigator.language || '';
     const key = Vendoria.storageKey('page/numbers');
     const stamp = language + '\n' + navigator.userAgent + '\n';
-    const kept = page.readStored(key);
+    const kept = afresh ? null : page.readStored(key);
     if (kept && kept.startsWith(stamp)) return kept.slice(stamp.length);
     const facts = workOutLocaleFacts(language);
     page.writeStored(key, stamp + facts);
@@ -48,6 +49,12 @@
     }
   }
 
-  page.language = localeFacts;
-  page.seed = () => new URLSearchParams(location.search).get('seed') || '';
+  // Asked for its length and then for its text: the same answer both times.
+  let described = null;
+  page.language = (afresh) => {
+    if (afresh || described === null) described = localeFacts(afresh);
+    return described;
+  };
+  // null without one; an empty ?seed= is one, and not a seed.
+  page.seed = () => new URLSearchParams(location.search).get('seed');
 })();

@@ -27,6 +27,15 @@
     if (release) release();
   });
 
+  // A page going away lets the game go at once, so that its own reload finds it free; one the
+  // browser kept and shows again holds nothing, and starts afresh.
+  addEventListener('pagehide', () => {
+    if (release) release();
+  });
+  addEventListener('pageshow', (event) => {
+    if (event.persisted) location.reload();
+  });
+
   // `wait`: until the holder lets go; otherwise only when the game is free now.
   function claim(wait, begin, elsewhere) {
     let granted = false;
