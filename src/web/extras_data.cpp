@@ -36,13 +36,13 @@ std::string chartJson(const HistoryChart& chart) {
 
 std::string historyLookJson() {
   return JsonObject{}
-      .raw("columns", jsonArray(kHistoryColumns,
-                                [](const HistoryColumn& column) {
-                                  return JsonObject{}
-                                      .text("title", column.title)
-                                      .flag("number", column.number)
-                                      .str();
-                                }))
+      .raw(
+          "columns",
+          jsonArray(
+              kHistoryColumns,
+              [](const HistoryColumn& column) {
+                return JsonObject{}.text("title", column.title).flag("number", column.number).str();
+              }))
       .number("weatherColumn", kHistoryWeatherColumn)
       .number("noticeColumn", kHistoryNoticeColumn)
       .text("tableName", kHistoryTableName)

@@ -35,10 +35,11 @@ EM_JS(void, vd_focus_control, (const char* window, const char* control),
 EM_JS(void, vd_run_timer, (int enabled), { Vendoria.page.runTimer(enabled != 0); });
 EM_JS(void, vd_publish_actions, (const char* json),
       { Vendoria.page.publishActions(JSON.parse(UTF8ToString(json))); });
-EM_JS(void, vd_show_box, (int id, const char* text, int style, const char* title, const char* look), {
-  Vendoria.page.showBox(id, UTF8ToString(text), style, UTF8ToString(title),
-                        JSON.parse(UTF8ToString(look)));
-});
+EM_JS(void, vd_show_box, (int id, const char* text, int style, const char* title, const char* look),
+      {
+        Vendoria.page.showBox(id, UTF8ToString(text), style, UTF8ToString(title),
+                              JSON.parse(UTF8ToString(look)));
+      });
 EM_JS(void, vd_remove_box, (int id), { Vendoria.page.removeBox(id); });
 EM_JS(void, vd_beep, (), { Vendoria.page.beep(); });
 EM_JS(void, vd_play_sound, (const char* name), { Vendoria.page.playSound(UTF8ToString(name)); });

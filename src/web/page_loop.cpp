@@ -129,8 +129,7 @@ void PageLoop::runUntil(const std::function<bool()>& done) {
     if (!event) continue;
     attempt(platform_, [&] { dispatch(*event); });
     // A move's end, only in the main loop: never in the middle of a day or under a dialog.
-    if (loops_ == 1 && form1_ && !ended_ && event->kind->playerMove && onPlayerMove)
-      onPlayerMove();
+    if (loops_ == 1 && form1_ && !ended_ && event->kind->playerMove && onPlayerMove) onPlayerMove();
   }
   --loops_;
 }

@@ -25,12 +25,21 @@ TEST(BoxStyle, EachStyleHasItsIconButtonsAndEscAnswer) {
   const Case cases[] = {
       {MessageStyle::Plain, BoxIcon::None, {Answer::Ok}, Answer::Ok, Answer::Ok},
       {MessageStyle::Stop, BoxIcon::Stop, {Answer::Ok}, Answer::Ok, Answer::Ok},
-      {MessageStyle::YesNoCancelQuestion, BoxIcon::Question,
-       {Answer::Yes, Answer::No, Answer::Cancel}, Answer::Cancel, Answer::No},
-      {MessageStyle::YesNoQuestion, BoxIcon::Question, {Answer::Yes, Answer::No}, Answer::No,
+      {MessageStyle::YesNoCancelQuestion,
+       BoxIcon::Question,
+       {Answer::Yes, Answer::No, Answer::Cancel},
+       Answer::Cancel,
        Answer::No},
-      {MessageStyle::YesNoExclamation, BoxIcon::Exclamation, {Answer::Yes, Answer::No},
-       Answer::No, Answer::No},
+      {MessageStyle::YesNoQuestion,
+       BoxIcon::Question,
+       {Answer::Yes, Answer::No},
+       Answer::No,
+       Answer::No},
+      {MessageStyle::YesNoExclamation,
+       BoxIcon::Exclamation,
+       {Answer::Yes, Answer::No},
+       Answer::No,
+       Answer::No},
       {MessageStyle::Information, BoxIcon::Information, {Answer::Ok}, Answer::Ok, Answer::Ok},
       {1, BoxIcon::None, {Answer::Ok, Answer::Cancel}, Answer::Cancel, Answer::Ok},
       {5, BoxIcon::None, {Answer::Retry, Answer::Cancel}, Answer::Cancel, Answer::Cancel},
@@ -55,8 +64,8 @@ TEST(HistoryLook, DayTicksThinOutAsTheHistoryGrows) {
     int days;
     int interval;
   };
-  for (const Case c : {Case{1, 1}, Case{20, 1}, Case{21, 5}, Case{60, 5}, Case{61, 10},
-                       Case{120, 10}})
+  for (const Case c :
+       {Case{1, 1}, Case{20, 1}, Case{21, 5}, Case{60, 5}, Case{61, 10}, Case{120, 10}})
     EXPECT_EQ(dayTickInterval(c.days), c.interval) << c.days;
   EXPECT_TRUE(labelledDay(7, 1));
   EXPECT_TRUE(labelledDay(10, 5));

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -10,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -17,9 +20,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QLineSeries>
 
 #include "core/model/message_amounts.h"
 #include "core/model/number_text.h"
@@ -73,10 +73,9 @@ TEST_F(Form1ViewTest, DesktopAndPageHistoriesReadTheCoresTable) {
   ASSERT_NE(history, nullptr);
   const QJsonObject page =
       QJsonDocument::fromJson(QByteArray::fromStdString(web::historyLookJson())).object();
-  const QJsonArray pageDays =
-      QJsonDocument::fromJson(
-          QByteArray::fromStdString(web::historyJson(session.History.days(), form.locale)))
-          .array();
+  const QJsonArray pageDays = QJsonDocument::fromJson(QByteArray::fromStdString(web::historyJson(
+                                                          session.History.days(), form.locale)))
+                                  .array();
 
   auto* table = history->findChild<QTableWidget*>();
   ASSERT_NE(table, nullptr);
@@ -88,7 +87,8 @@ TEST_F(Form1ViewTest, DesktopAndPageHistoriesReadTheCoresTable) {
     EXPECT_EQ(table->horizontalHeaderItem(c)->text(), core);
     EXPECT_EQ(pageColumns[c].toObject()["title"].toString(), core);
     for (int row = 0; row < table->rowCount(); ++row)
-      EXPECT_EQ(table->item(row, c)->text(), pageDays[row].toObject()["cells"].toArray()[c].toString())
+      EXPECT_EQ(table->item(row, c)->text(),
+                pageDays[row].toObject()["cells"].toArray()[c].toString())
           << row << "," << c;
   }
 

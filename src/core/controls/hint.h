@@ -33,9 +33,9 @@ inline constexpr std::string_view kShortcutMark = "{shortcut}";
 struct ControlHint {
   std::string control;
   AccessRole role = AccessRole::Own;
-  std::string name = {};  // empty: the widget's own text
-  std::string unit = {};  // of a figure
-  std::string tip = {};   // the tooltip, also the screen reader's description
+  std::string name = {};                   // empty: the widget's own text
+  std::string unit = {};                   // of a figure
+  std::string tip = {};                    // the tooltip, also the screen reader's description
   std::vector<std::string> readWith = {};  // of a list entry: the controls read as one
 };
 

@@ -14,8 +14,12 @@ std::vector<ControlHint> highScoreHints() {
   std::vector<ControlHint> hints{{"Frame1", AccessRole::List, "Placar"}};
   for (int place = 1; place <= 5; ++place) {
     const std::string index = "(" + std::to_string(place) + ")";
-    hints.push_back({"Label4" + index, AccessRole::ListEntry, std::to_string(place) + "º lugar:",
-                     "", "", {"Label4" + index, "Label6" + index}});
+    hints.push_back({"Label4" + index,
+                     AccessRole::ListEntry,
+                     std::to_string(place) + "º lugar:",
+                     "",
+                     "",
+                     {"Label4" + index, "Label6" + index}});
   }
   for (int place = 1; place <= 5; ++place) {
     const std::string index = "(" + std::to_string(place) + ")";

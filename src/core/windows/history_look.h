@@ -53,10 +53,11 @@ struct HistoryChart {
 inline constexpr HistoryChart kMoneyChart{
     "Caixa e placar por dia", "$", "Placar", {{{"Em caixa ($)", 0x1f5fbf}, {"Placar", 0xc0392b}}}};
 // Cups made and sold by day as bars, each day's weather picture under its bars.
-inline constexpr HistoryChart kCupsChart{"Copos feitos e vendidos por dia",
-                                         "Copos",
-                                         "",
-                                         {{{"Copos feitos", 0xffdc3c}, {"Copos vendidos", 0x3ca03c}}}};
+inline constexpr HistoryChart kCupsChart{
+    "Copos feitos e vendidos por dia",
+    "Copos",
+    "",
+    {{{"Copos feitos", 0xffdc3c}, {"Copos vendidos", 0x3ca03c}}}};
 inline constexpr const char* kHistoryDayAxis = "Dia";
 inline constexpr const char* kHistoryTableName = "Dias do período";
 inline constexpr const char* kHistoryEmpty = "Ainda não há dias jogados.";

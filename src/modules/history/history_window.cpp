@@ -131,8 +131,7 @@ void HistoryWindow::refreshTable() {
     const auto cells = historyCells(day, locale_);
     for (std::size_t column = 0; column < cells.size(); ++column) {
       auto* item = new QTableWidgetItem(text(cells[column]));
-      if (kHistoryColumns[column].number)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (kHistoryColumns[column].number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (column == kHistoryWeatherColumn)
         item->setIcon(QIcon(QStringLiteral(":/pictures/%1.svg")
                                 .arg(QString::fromUtf8(weatherLook(day.Weather).picture))));
