@@ -27,6 +27,9 @@ packages=(
 # browser, its WebDriver and the Python bindings that drive the page's tests.
 web_packages=(emscripten node-acorn googletest opus-tools lame librsvg2-bin
               chromium chromium-driver python3-selenium)
+# npm installs the page's accessibility checker, pinned in tests/web/package-lock.json; a node
+# that brings its own npm needs no other.
+command -v npm >/dev/null 2>&1 || web_packages+=(npm)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game/program.h"
+#include "core/windows/form1_actions.h"
 #include "web/extras_data.h"
 #include "web/json_text.h"
 
@@ -32,6 +33,14 @@ std::string mouseControls(Form1& form) {
   return jsonArray(names, [](const std::string& name) { return jsonString(name); });
 }
 
+// Those that work while a button or a finger is held on them.
+std::string holdControls(Form1& form) {
+  std::vector<std::string> names;
+  for (const Control* control : form.controls())
+    if (control->onMouseDown) names.push_back(control->name());
+  return jsonArray(names, [](const std::string& name) { return jsonString(name); });
+}
+
 void tellSound(const Form1& form) {
   tell("sound", form.session.SoundOn ? "true" : "false");
 }
@@ -47,6 +56,7 @@ void attachExtras(Program& program) {
   program.onMainWindowLoaded = [shown = std::move(shown)](Form1& form) {
     if (shown) shown(form);
     tell("mouse", mouseControls(form));
+    tell("holds", holdControls(form));
     tell("historyLook", historyLookJson());
     tellSound(form);
     tellHistory(form);
@@ -55,6 +65,7 @@ void attachExtras(Program& program) {
     form.onSoundSwitch = [&form, switched = std::move(switched)](bool on) {
       if (switched) switched(on);
       tellSound(form);
+      tell("soundSign", jsonString(on ? kSoundOnSign : kSoundOffSign));
     };
     // The history's one observer: nothing else in the browser watches it.
     form.session.History.onChange = [&form] { tellHistory(form); };

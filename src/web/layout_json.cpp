@@ -35,12 +35,20 @@ std::string place(const Twips& twips) {
          std::to_string(twips.width) + "," + std::to_string(twips.height) + "]";
 }
 
-std::string font(const FontSpec& wanted) {
+}  // namespace
+
+std::string fontJson(const FontSpec& wanted) {
   return JsonObject{}
       .text("family", fontStandIn(wanted.family))
       .number("points", wanted.points)
       .flag("bold", wanted.bold)
       .str();
+}
+
+namespace {
+
+std::string font(const FontSpec& wanted) {
+  return fontJson(wanted);
 }
 
 const char* kindName(ControlKind kind) {
@@ -129,6 +137,8 @@ std::string look(const Look& look) {
       .flag("autoSize", look.autoSize)
       .raw("font", look.font ? font(*look.font) : "null")
       .text("pointer", look.pointer)
+      .flag("decimal", look.decimal)
+      .flag("fitsText", look.fitsText)
       .str();
 }
 
@@ -150,7 +160,8 @@ std::string opensAt(const WindowLayout& layout) {
 }  // namespace
 
 std::string layoutJson(const WindowLayout& layout, const std::string& caption, bool modal,
-                       const std::vector<ControlHint>& hints, bool hearsMoves) {
+                       const std::vector<ControlHint>& hints, const WindowLayout* narrow,
+                       bool hearsMoves) {
   const std::string frames = jsonArray(layout.frames, [](const FramePlace& frame) {
     return JsonObject{}
         .text("name", frame.name)
@@ -220,12 +231,17 @@ std::string layoutJson(const WindowLayout& layout, const std::string& caption, b
       .text("defaultButton", layout.defaultButton)
       .text("cancelButton", layout.cancelButton)
       .raw("hints", hintRows)
+      .raw("narrow", narrow ? layoutJson(*narrow, caption, modal, {}) : "null")
       .flag("hearsMoves", hearsMoves)
       .str();
 }
 
-std::string controlStateJson(const Control& control) {
+std::string controlStateJson(const Control& control, const FittedFonts* fitted) {
   JsonObject state;
+  if (fitted) {
+    state.raw("font", fontJson(fitted->design));
+    if (fitted->narrow) state.raw("narrowFont", fontJson(*fitted->narrow));
+  }
   state.flag("visible", control.visible()).flag("enabled", control.enabled());
   if (const auto* box = dynamic_cast<const TextBox*>(&control)) {
     state.text("text", box->text()).number("maxLength", box->maxLength());

@@ -17,8 +17,8 @@ EM_ASYNC_JS(int, vd_wait_event, (), { return await Vendoria.page.waitEvent(); })
 #endif
 EM_JS(void, vd_take_event, (char* buffer, int size),
       { stringToUTF8(Vendoria.page.takeEvent(), buffer, size); });
-EM_JS(void, vd_set_stage, (int twipsPerPixel, int width, int height),
-      { Vendoria.page.setStage(twipsPerPixel, width, height); });
+EM_JS(void, vd_set_stage, (int twipsPerPixel, int width, int height, int narrowWidth),
+      { Vendoria.page.setStage(twipsPerPixel, width, height, narrowWidth); });
 EM_JS(void, vd_build_window, (const char* json),
       { Vendoria.page.buildWindow(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, vd_show_window, (const char* name), { Vendoria.page.showWindow(UTF8ToString(name)); });
@@ -32,6 +32,8 @@ EM_JS(void, vd_mirror_caption, (const char* window, const char* caption),
       { Vendoria.page.mirrorCaption(UTF8ToString(window), UTF8ToString(caption)); });
 EM_JS(void, vd_focus_control, (const char* window, const char* control),
       { Vendoria.page.focusControl(UTF8ToString(window), UTF8ToString(control)); });
+EM_JS(double, vd_text_width, (const char* font, const char* text),
+      { return Vendoria.page.textWidth(JSON.parse(UTF8ToString(font)), UTF8ToString(text)); });
 EM_JS(void, vd_run_timer, (int enabled), { Vendoria.page.runTimer(enabled != 0); });
 EM_JS(void, vd_publish_actions, (const char* json),
       { Vendoria.page.publishActions(JSON.parse(UTF8ToString(json))); });
@@ -94,8 +96,8 @@ std::string nextEvent() {
   return taken(vd_wait_event(), vd_take_event);
 }
 
-void setStage(int twipsPerPixel, int mainWidth, int mainHeight) {
-  vd_set_stage(twipsPerPixel, mainWidth, mainHeight);
+void setStage(int twipsPerPixel, int mainWidth, int mainHeight, int narrowWidth) {
+  vd_set_stage(twipsPerPixel, mainWidth, mainHeight, narrowWidth);
 }
 void buildWindow(const std::string& layoutJson) {
   vd_build_window(layoutJson.c_str());
@@ -115,6 +117,9 @@ void mirrorCaption(const std::string& window, const std::string& caption) {
 }
 void focusControl(const std::string& window, const std::string& control) {
   vd_focus_control(window.c_str(), control.c_str());
+}
+double textWidth(const std::string& fontJson, const std::string& text) {
+  return vd_text_width(fontJson.c_str(), text.c_str());
 }
 void runTimer(bool enabled) {
   vd_run_timer(enabled ? 1 : 0);

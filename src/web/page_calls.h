@@ -16,8 +16,9 @@ namespace vendoria::web {
 std::string nextEvent();
 
 // The twips in a CSS pixel and the main window's client size (twips): the page scales every
-// window alike so that the main window fits the browser's.
-void setStage(int twipsPerPixel, int mainWidth, int mainHeight);
+// window alike so that the main window fits the browser's; on a phone held upright, so that the
+// main window's narrow arrangement (`narrowWidth` wide) fills its width.
+void setStage(int twipsPerPixel, int mainWidth, int mainHeight, int narrowWidth);
 
 // A window's elements from its layout (JSON, see layout_json.h), not yet on the page; shown
 // and removed by name.
@@ -28,6 +29,8 @@ void mirrorControl(const std::string& window, const std::string& control,
                    const std::string& stateJson);
 void mirrorCaption(const std::string& window, const std::string& caption);
 void focusControl(const std::string& window, const std::string& control);
+// How wide the page draws `text` in a font (JSON, as in a layout), in CSS pixels.
+double textWidth(const std::string& fontJson, const std::string& text);
 void runTimer(bool enabled);
 void publishActions(const std::string& actionsJson);
 

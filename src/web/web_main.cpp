@@ -6,6 +6,7 @@
 #include "core/model/seed_text.h"
 #include "core/model/stored_names.h"
 #include "core/windows/form1_layout.h"
+#include "core/windows/narrow_layouts.h"
 #include "web/extras_bridge.h"
 #include "web/page_calls.h"
 #include "web/page_locale.h"
@@ -17,7 +18,7 @@ using namespace vendoria;
 int main() {
   web::nameStorage(StoredNames::keyPrefix());
   web::setStage(kTwipsPerPixel, form1_layout::kWindow.clientWidth,
-                form1_layout::kWindow.clientHeight);
+                form1_layout::kWindow.clientHeight, narrowLayout("Form1")->clientWidth);
   web::WebPlatform platform;
   // A chosen seed plays exactly as the driver's `seed N`, so friends can share a game.
   const std::optional<std::string> seedText = web::seedParameter();

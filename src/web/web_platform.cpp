@@ -106,9 +106,10 @@ bool WebPlatform::setAsideKeptPeriod(const std::string& place) {
   keptText_.reset();
   bool found = false;
   const std::string text = readStored(storedKey(place), found);
-  const bool copied = found && store(storedKey(place + StoredNames::SetAsideEnding), text);
+  // As a rename that fails, a copy that fails leaves the period where it was.
+  if (!found || !store(storedKey(place + StoredNames::SetAsideEnding), text)) return false;
   removeStored(storedKey(place));
-  return copied;
+  return true;
 }
 
 std::unique_ptr<StorageClaim> WebPlatform::claimHighScores(const std::string&) {

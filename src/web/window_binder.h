@@ -26,11 +26,13 @@ class WindowBinder {
   Form& form() { return form_; }
 
  private:
-  void mirror(const Control& control);
+  void mirror(const Control& control, const ControlPlace& row);
   void mirrorForm();
 
   Form& form_;
   std::string name_;
+  const WindowLayout& layout_;
+  const WindowLayout* narrow_;  // its arrangement on a phone, if it has one
   std::vector<Control*> bound_;
 };
 

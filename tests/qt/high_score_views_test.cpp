@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <string>
+#include <utility>
 
 #include "core/model/high_scores.h"
 #include "core/platform/scripted_platform.h"
@@ -125,6 +127,25 @@ TEST_F(HighScoreViews, TableShowsTheDefaultsAtItsDesignedPlaceOnTheScreen) {
     QTest::keyClick(view.widgetFor("Command1"), Qt::Key_Return);
     EXPECT_TRUE(form.closed());
   });
+}
+
+TEST_F(HighScoreViews, ANameAsLongAsTheBoxTakesShowsWholeOnItsOneLine) {
+  Form2 form(session, LocaleFacts::ptBR());
+  Form2View view(form);
+  auto* label = qobject_cast<QLabel*>(view.widgetFor("Label4(1)"));
+  const QFont designed = label->font();
+  // (name, whether it keeps the designed type)
+  const std::pair<const char*, bool> names[] = {
+      {"Karvelino", true}, {"MARIA APARECIDA SS", false}, {"Ana", true}};
+  for (const auto& [name, designedType] : names) {
+    form.Label4[1].setCaption(name);
+    form.Label5[1].setCaption(name);
+    const QFont shown = label->font();
+    EXPECT_EQ(shown == designed, designedType) << name;
+    EXPECT_LE(QFontMetricsF(shown).horizontalAdvance(name), label->contentsRect().width()) << name;
+    // Its light copy in the same type, so the two stay one pixel apart.
+    EXPECT_EQ(view.widgetFor("Label5(1)")->font(), shown) << name;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A running period survives a reload: the next start asks to continue it, and Sim shows the
 main window as the driver shows it after the same days, a close and a new start answered Yes.
-A kept text that cannot be read gives one box, is set aside, and the setup window follows.
+A kept text that cannot be read gives one box, is set aside (or stays where it was when the
+browser will not copy it, and the box says so), and the setup window follows.
 Either way the page marks itself ready at the box, the first thing the player can act on."""
 from driver_transcript import displays, layout_controls, messages, run_driver
 from page_fixture import PageTest, main
@@ -60,6 +61,24 @@ class KeptPeriod(PageTest):
         self.assertIsNone(page.js("return localStorage.getItem(arguments[0])", PERIOD_KEY))
         self.assertEqual(page.js("return localStorage.getItem(arguments[0])", PERIOD_KEY + ".bad"),
                          bad)
+
+    def test_unreadable_period_that_cannot_be_set_aside_stays(self):
+        page = self.page
+        page.open()
+        bad = "not a period\n"
+        page.js("localStorage.setItem(arguments[0], arguments[1])", PERIOD_KEY, bad)
+        page.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            Storage.prototype.setItem = function () {
+              throw new DOMException('full', 'QuotaExceededError'); };"""})
+        page.browser.refresh()
+        self.assertIn("não está guardando o jogo", page.read_box()[1])
+        page.answer("OK")
+        text = page.read_box()[1]
+        self.assertIn("nem pô-lo de lado", text)
+        self.assertNotIn(".bad", text)
+        page.answer("OK")
+        page.window("Form3")
+        self.assertEqual(page.js("return localStorage.getItem(arguments[0])", PERIOD_KEY), bad)
 
 
 if __name__ == "__main__":

@@ -57,6 +57,27 @@ class OneTab(PageTest):
         page.browser.switch_to.window(second)
         self.notice()
 
+    def test_leaving_under_a_box_loses_no_period(self):
+        """The playing tab is asked to leave while its start asks whether to continue the kept
+        period: the question goes unanswered, and the period is the other tab's to offer."""
+        page = self.page
+        first = page.browser.current_window_handle
+        page.open()
+        page.setup_ok()
+        page.click("Form1", "Command5")
+        kept = page.until("the period kept", self.stored_period)
+        page.browser.refresh()
+        question = page.read_box()[1]
+
+        page.browser.switch_to.new_window("tab")
+        page.browser.get(page.base)
+        self.notice().click()
+        self.assertEqual(page.read_box()[1], question)
+        self.assertEqual(self.stored_period(), kept)
+        page.browser.switch_to.window(first)
+        self.notice()
+        self.assertIsNone(page.box())
+
     def test_a_closed_tab_never_blocks(self):
         page = self.page
         page.open()

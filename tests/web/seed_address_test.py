@@ -4,8 +4,8 @@
 that is not a seed is told in one box before the game starts, which then draws its own."""
 from page_fixture import PageTest, main
 
-REFUSED = ("A semente do endereço (?seed=) não é um número inteiro de 0 a 18446744073709551615.\n"
-           "O jogo sorteia o tempo e as notícias por conta própria.")
+REFUSED = ("A semente do endereço (?seed=) não é um número inteiro de 0 a "
+           "18446744073709551615.\nO jogo sorteia o tempo e as notícias por conta própria.")
 # (the address's query, whether it names a seed); %20 is a blank, %2B a plus
 QUERIES = [("?seed=7", True), ("?seed=007", True), ("?seed=18446744073709551615", True),
            ("", True), ("?seed=18446744073709551616", False), ("?seed=-1", False),

@@ -5,7 +5,8 @@ storage cannot be opened or at the first write it refuses, and the console gets 
 however long the game goes on."""
 from page_fixture import PageTest, main
 
-TOLD = "Este navegador não está guardando o jogo: o período e os recordes se perdem ao fechar a página."
+TOLD = ("Este navegador não está guardando o jogo: o período e os recordes se perdem ao "
+        "fechar a página.")
 BLOCKED = """Object.defineProperty(window, 'localStorage', { configurable: true,
     get() { throw new DOMException('blocked', 'SecurityError'); } });"""
 FULL = """Storage.prototype.setItem = function () {
@@ -31,10 +32,9 @@ class StorageRefused(PageTest):
                 page.setup_ok()
                 if later:
                     page.js(later)
-                for move in ("Command5", "Command6", "Command5"):  # sugar and lemons
+                for i, move in enumerate(("Command5", "Command6", "Command5")):  # sugar, lemons
                     page.click("Form1", move)
-                    if later and move == "Command5" and not at_start:
-                        later = None
+                    if later and i == 0:  # the first refused write
                         self.assertEqual(page.read_box(), (48, TOLD, ["OK"]))
                         page.answer("OK")
                     page.settle()  # no other box

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""On a phone-sized screen the game fits the window, and a finger held on a supply's picture
+"""On a phone-sized screen the game fits the window's width, and a finger held on a supply's picture
 buys at every tick, as a held mouse button does, and stops when it lifts."""
 from page_fixture import PageTest, main
 
@@ -30,8 +30,9 @@ class PhoneTouch(PageTest):
         page.settle()
         box = page.js("const r = arguments[0].getBoundingClientRect();"
                       "return [r.left, r.top, r.right, r.bottom];", page.window("Form1"))
-        self.assertTrue(box[0] >= 0 and box[1] >= 0 and box[2] <= WIDTH and box[3] <= HEIGHT,
-                        f"the main window {box} does not fit {WIDTH}x{HEIGHT}")
+        # Its narrow arrangement fills the width; the page scrolls down it.
+        self.assertTrue(box[0] >= 0 and box[1] >= 0 and box[2] <= WIDTH,
+                        f"the main window {box} does not fit across {WIDTH}")
         page.screenshot("web-phone.png")
 
         stock = lambda: page.displays("Form1")["Label1(1)"]["text"]  # noqa: E731

@@ -15,7 +15,7 @@ RECT = "const r = arguments[0].getBoundingClientRect(); return [r.x, r.y, r.widt
 class WindowPlace(PageTest):
     def test_table_beside_main_window_setup_centred(self):
         page = self.page
-        for width, height in ((1280, 900), (390, 844)):
+        for width, height in ((1280, 900), (844, 390)):
             with self.subTest(size=(width, height)):
                 page.browser.set_window_size(width, height)
                 # A fresh start, not the period the last one kept.

@@ -69,6 +69,8 @@ struct Look {
   bool autoSize = false;  // sized to its text, the top left corner kept
   std::optional<FontSpec> font;
   std::string_view pointer;  // custom mouse pointer by asset name; empty: the ordinary one
+  bool decimal = false;      // a text box for a number: a touch screen offers its number keys
+  bool fitsText = false;     // one line whatever its text: a smaller font where it is too long
 
   constexpr Look background(Color color) const {
     Look look = *this;
@@ -104,6 +106,16 @@ struct Look {
   constexpr Look withPointer(std::string_view asset) const {
     Look look = *this;
     look.pointer = asset;
+    return look;
+  }
+  constexpr Look shrinkingToFit() const {
+    Look look = *this;
+    look.fitsText = true;
+    return look;
+  }
+  constexpr Look forDecimals() const {
+    Look look = *this;
+    look.decimal = true;
     return look;
   }
 };

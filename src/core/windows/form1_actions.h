@@ -24,6 +24,10 @@ inline constexpr const char* kGuideAction = "guide";
 inline constexpr const char* kHistoryAction = "history";
 inline constexpr const char* kSoundAction = "sound";
 
+// Shown for a moment when the sound switch changes, whoever turned it.
+inline constexpr const char* kSoundOnSign = "Som ligado";
+inline constexpr const char* kSoundOffSign = "Som desligado";
+
 // Told when the history's module cannot be loaded.
 inline constexpr const char* kHistoryMissing =
     "O histórico do período não está disponível: o módulo dos gráficos (vendoria-history) não "

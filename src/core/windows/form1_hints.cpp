@@ -147,7 +147,7 @@ std::vector<ControlHint> form1Hints(const LocaleFacts& locale) {
   hints.push_back({"Image3", AccessRole::Graphic, "Limonada"});
   hints.push_back({"Image4", AccessRole::Graphic, "Salgadinhos"});
   hints.push_back({"PicOutPut", AccessRole::Own, "Boletim de Vendas", "", kReportTip});
-  hints.push_back({"Command9", AccessRole::Own, "Produzir", "",
+  hints.push_back({"Command9", AccessRole::Own, "+ Produzir", "",
                    "Faz " + std::to_string(CupsPerBatch) + " copos de limonada com " +
                        number(SugarPerBatch, locale) + " kg de açúcar, " +
                        number(LemonsPerBatch, locale) + " kg de limão e " +

@@ -49,7 +49,7 @@ inline constexpr Look kSupplyPrice = Look{}
                                          .bordered()
                                          .aligned(Align::Right);
 inline constexpr Look kBoldButton = Look{}.inFont(kBold);
-inline constexpr Look kPriceEntry = Look{}.aligned(Align::Right).inFont(kBold);
+inline constexpr Look kPriceEntry = Look{}.aligned(Align::Right).inFont(kBold).forDecimals();
 inline constexpr Look kHoldToBuy = Look{}.withPointer("calculator");
 inline constexpr Look kRightBoldText = kBoldText.aligned(Align::Right);
 

@@ -21,8 +21,9 @@ inline constexpr Look kScore =
     Look{}.inFont(kSansSerifBold).text(Color::systemColor(SystemColor::WindowText));
 inline constexpr Look kScoreEdge =
     Look{}.inFont(kSansSerifBold).text(Color::systemColor(SystemColor::ButtonHighlight));
-inline constexpr Look kName = kScore.aligned(Align::Right);
-inline constexpr Look kNameEdge = kScoreEdge.aligned(Align::Right);
+// A name as long as the name box takes shows whole, in a smaller font where it must.
+inline constexpr Look kName = kScore.aligned(Align::Right).shrinkingToFit();
+inline constexpr Look kNameEdge = kScoreEdge.aligned(Align::Right).shrinkingToFit();
 
 inline constexpr ControlPlace kControls[] = {
     {"Label4(1)", ControlKind::Label, "Frame1", {105, 270, 1695, 240}, kName},

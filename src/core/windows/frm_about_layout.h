@@ -36,7 +36,8 @@ inline constexpr Look kLink = Look{}.sizedToText().text(Color::rgb(0, 0, 255)).w
 
 inline constexpr ControlPlace kControls[] = {
     {"cmdOK", ControlKind::Button, "", {3600, 4710, 1320, 360}, Look{}.inFont(kSansSerifBold)},
-    {"Label1(7)", ControlKind::Label, "", {930, 4275, 4230, 255}, kParagraph},
+    // Its one line ends at the window's edge, where a wider face would run under it.
+    {"Label1(7)", ControlKind::Label, "", {930, 4275, 4230, 255}, kParagraph.shrinkingToFit()},
     {"Label1(6)", ControlKind::Label, "", {930, 1575, 0, 0}, kText},
     {"Label1(5)", ControlKind::Label, "", {1740, 750, 0, 0}, kTitleText},
     {"Label1(1)", ControlKind::Label, "", {930, 1875, 4020, 1725}, kParagraph},

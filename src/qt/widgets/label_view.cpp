@@ -3,17 +3,26 @@
 #include "qt/widgets/label_view.h"
 
 #include <qdrawutil.h>
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
+#include "core/controls/text_fit.h"
+#include "qt/widgets/fonts.h"
 #include "qt/widgets/mouse.h"
 #include "qt/widgets/widget_look.h"
 
 namespace vendoria {
 
 LabelView::LabelView(Captioned& control, const Twips& place, const Look& look, QWidget* parent)
-    : QLabel(parent), control_(control), autoSize_(look.autoSize), bordered_(look.border) {
+    : QLabel(parent),
+      control_(control),
+      autoSize_(look.autoSize),
+      bordered_(look.border),
+      fitted_(look.fitsText ? look.font : std::nullopt),
+      shownPoints_(look.font ? look.font->points : 0) {
   setObjectName(QString::fromStdString(control.name()));
   setTextFormat(Qt::PlainText);
   setAlignment(toQtAlignment(look.align) | Qt::AlignTop);
@@ -36,6 +45,7 @@ void LabelView::refresh() {
   const QString caption = QString::fromStdString(control_.caption());
   if (text() != caption) setText(caption);
   if (autoSize_) fitToText();
+  if (fitted_) fitFontToWidth();
   mirrorState(control_, *this);
 }
 
@@ -45,6 +55,21 @@ void LabelView::fitToText() {
   const QMargins margins = contentsMargins();
   resize(textSize.width() + margins.left() + margins.right(),
          textSize.height() + margins.top() + margins.bottom());
+}
+
+// One line whatever the text: the designed font while it fits, else the core's smaller one.
+void LabelView::fitFontToWidth() {
+  const QString caption = text();
+  // As far as the window shows it.
+  int room = contentsRect().width();
+  if (parentWidget())
+    room = std::min(room, parentWidget()->width() - x() - contentsMargins().left());
+  const FontSpec font = fitFont(*fitted_, room, [&caption](const FontSpec& f) {
+    return QFontMetricsF(toQFont(f)).horizontalAdvance(caption);
+  });
+  if (font.points == shownPoints_) return;
+  setFont(toQFont(font));
+  shownPoints_ = font.points;
 }
 
 void LabelView::paintEvent(QPaintEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <optional>
 
 #include "core/controls/control.h"
 #include "core/controls/look.h"
@@ -29,6 +30,7 @@ class LabelView : public QLabel {
 
  private:
   void fitToText();
+  void fitFontToWidth();
 
   static constexpr int kBorder = 1;
   static constexpr int kPadding = 2;
@@ -36,6 +38,8 @@ class LabelView : public QLabel {
   Captioned& control_;
   bool autoSize_;
   bool bordered_;
+  std::optional<FontSpec> fitted_;  // the designed font of a label kept on one line
+  double shownPoints_;              // of the font it shows now
 };
 
 }  // namespace vendoria

@@ -13,6 +13,7 @@ globalThis.VendoriaExtras = (() => {
   const isMac = /Mac|iPhone|iPad/.test(navigator.platform || '');
   let actions = [];
   let mouseControls = new Set();
+  let holdControls = new Set();  // those a held button or finger works on
   let soundOn = true;
 
   // Shortcuts written as the browser's keys: "Ctrl+E", or "⌃E" on a Mac.
@@ -75,8 +76,82 @@ globalThis.VendoriaExtras = (() => {
     return entries;
   }
 
-  function showMenu(x, y) {
-    if (actions.length && mainOnTop()) VendoriaMenu.show(x, y, menuEntries());
+  // A finger has no keys: the menu it opens names none.
+  const coarse = window.matchMedia('(pointer: coarse)');
+  function showMenu(x, y, withKeys = !coarse.matches) {
+    if (!actions.length || !mainOnTop()) return;
+    const entries = menuEntries();
+    if (!withKeys) entries.forEach((entry) => { if (entry !== 'separator') entry.shortcut = ''; });
+    VendoriaMenu.show(x, y, entries);
+  }
+
+  // The main window's "Menu" in its title bar, for a screen without a right button.
+  function addMenuButton(element) {
+    const title = element.querySelector('.title');
+    if (!title || title.querySelector('.vx-menu-button')) return;
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'vx-menu-button';
+    button.textContent = 'Menu';
+    button.setAttribute('aria-haspopup', 'menu');
+    button.addEventListener('click', (event) => {
+      const box = button.getBoundingClientRect();
+      showMenu(box.left, box.bottom, event.pointerType === 'mouse' || event.detail === 0 ? !coarse.matches : false);
+    });
+    title.insertBefore(button, title.querySelector('.close'));
+  }
+
+  // A finger held still on a control tells what it does, as the pointer resting on it does: the
+  // tooltip in a bubble. A control that works while held keeps its hold; one that answers a
+  // click is not clicked by the lift that ends the press.
+  let bubble = null;
+  const hideTip = () => {
+    if (bubble) bubble.remove();
+    bubble = null;
+  };
+  function touchTips(element) {
+    let told = null;
+    element.addEventListener('pointerdown', (down) => {
+      hideTip();
+      told = null;
+      if (down.pointerType === 'mouse') return;
+      const control = down.target.closest('[data-control][title]');
+      if (!control || holdControls.has(control.dataset.control)) return;
+      const timer = setTimeout(() => {
+        told = control;
+        showTip(control);
+      }, 500);
+      const stop = (event) => {
+        if (event.type === 'pointermove' && Math.hypot(event.clientX - down.clientX,
+                                                       event.clientY - down.clientY) < 10) return;
+        clearTimeout(timer);
+        for (const kind of ['pointerup', 'pointercancel', 'pointermove'])
+          removeEventListener(kind, stop, true);
+      };
+      for (const kind of ['pointerup', 'pointercancel', 'pointermove'])
+        addEventListener(kind, stop, true);
+    }, true);
+    element.addEventListener('click', (event) => {
+      if (!told || !told.contains(event.target)) return;
+      told = null;
+      event.stopPropagation();
+      event.preventDefault();
+    }, true);
+  }
+  function showTip(control) {
+    hideTip();
+    bubble = document.createElement('div');
+    bubble.className = 'vx-tip';
+    bubble.setAttribute('role', 'status');
+    bubble.textContent = control.title;
+    document.body.append(bubble);
+    const box = control.getBoundingClientRect();
+    const tip = bubble.getBoundingClientRect();
+    const left = Math.max(4, Math.min(box.left, innerWidth - tip.width - 4));
+    const top = box.bottom + tip.height + 8 < innerHeight ? box.bottom + 4 : Math.max(4, box.top - tip.height - 4);
+    bubble.style.left = left + 'px';
+    bubble.style.top = top + 'px';
+    setTimeout(hideTip, 8000);
   }
 
   // A finger held still on the bare surface is the right click a touch screen has no button for.
@@ -105,7 +180,11 @@ globalThis.VendoriaExtras = (() => {
     });
     page.on('windowShown', (name, element, layout) => {
       VendoriaHints.apply(element, layout.hints || [], shortcutOf);
-      if (name === 'Form1') holdForMenu(element);
+      touchTips(element);
+      if (name === 'Form1') {
+        holdForMenu(element);
+        addMenuButton(element);
+      }
     });
     // F1-F3 from the main window; a modal window keeps them.
     page.on('action', (name, top) => {
@@ -122,16 +201,38 @@ globalThis.VendoriaExtras = (() => {
     page.on('beep', () => VendoriaAudio.beep());
     page.on('sound', (clip) => VendoriaAudio.play(clip));
     // A box, or the end, takes the place of an open menu.
-    page.on('boxShown', () => VendoriaMenu.close());
+    page.on('boxShown', () => {
+      VendoriaMenu.close();
+      hideTip();
+    });
     page.on('ended', () => VendoriaMenu.close());
+  }
+
+  // A sign for a moment at the foot of the page, read out by a screen reader.
+  let sign = null;
+  function showSign(text) {
+    if (sign) sign.remove();
+    const note = document.createElement('div');
+    note.className = 'vx-toast';
+    note.setAttribute('role', 'status');
+    note.dataset.sign = '';
+    note.textContent = text;
+    document.body.append(note);
+    sign = note;
+    setTimeout(() => {
+      note.remove();
+      if (sign === note) sign = null;
+    }, 2000);
   }
 
   return {
     hear(what, json) {
       const data = JSON.parse(json);
       if (what === 'mouse') mouseControls = new Set(data);
+      else if (what === 'holds') holdControls = new Set(data);
       else if (what === 'sound') soundOn = data;
       else if (what === 'historyLook') VendoriaPanels.look(data);
+      else if (what === 'soundSign') showSign(data);
       else if (what === 'history') VendoriaPanels.days(data);
     },
   };

@@ -31,7 +31,10 @@ globalThis.VendoriaPanels = (() => {
     heading.textContent = 'Vendoria — ' + title;
     const close = document.createElement('button');
     close.type = 'button';
-    close.textContent = '×';
+    const mark = document.createElement('span');
+    mark.setAttribute('aria-hidden', 'true');
+    mark.textContent = '×';
+    close.append(mark);
     close.setAttribute('aria-label', 'Fechar');
     close.addEventListener('click', () => remove(name));
     bar.append(heading, close);
@@ -140,8 +143,6 @@ globalThis.VendoriaPanels = (() => {
           picture.alt = '';
           td.prepend(picture, ' ');
         }
-        // The whole notice in its one-line cell's tooltip.
-        if (i === look.noticeColumn) td.title = d.notice;
       });
     }
     return t;
@@ -167,13 +168,15 @@ globalThis.VendoriaPanels = (() => {
     scroller.className = 'vx-table';
     scroller.append(table());
     body.append(charts, scroller);
-    scroller.scrollTop = scroller.scrollHeight;
+    body.scrollTop = body.scrollHeight;
   }
 
   panels.history = (title) => {
     if (!look) return;
     if (!open.has('history')) {
-      make('history', title);
+      const { body } = make('history', title);
+      // Its one scroll, which the keys reach as they reach the rest.
+      body.tabIndex = 0;
       drawHistory();
     }
     bringUp('history');

@@ -28,7 +28,7 @@
       const win = windows.get(name);
       if (!win || win.shown) return;
       win.shown = true;
-      VendoriaLayers.add({ kind: 'window', name, element: win.element, modal: win.layout.modal, at: win.layout.at });
+      VendoriaLayers.add({ kind: 'window', name, win, element: win.element, modal: win.layout.modal, at: win.layout.at });
       const first = win.pendingFocus || firstFocus(win);
       win.pendingFocus = null;
       if (first) first.focus({ preventScroll: true });
@@ -46,6 +46,9 @@
       const win = windows.get(name);
       const el = win && win.controls.get(control);
       if (el) VendoriaWindows.mirrorControl(el, state);
+    },
+    textWidth(font, text) {
+      return VendoriaWindows.textWidth(font, text);
     },
     mirrorCaption(name, caption) {
       const win = windows.get(name);

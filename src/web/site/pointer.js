@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer on a window: clicks, the control under the pointer, right clicks, and holds. A
 // press on a picture, a label or a button holds until its release, which always arrives (the
-// pointer is captured, and a release anywhere ends the hold).
+// pointer is captured, and a release anywhere ends the hold). A release the page never hears
+// (the pointer cancelled or its capture lost, the page hidden or another window in front)
+// ends the hold as a release away from the control does.
 'use strict';
 
 (function () {
@@ -53,23 +55,35 @@
     });
   }
 
-  function release(event) {
-    if (!held || event.pointerId !== held.pointerId) return;
-    if (event.type === 'pointerup' && event.button !== held.button) return;
+  function endHold(inside) {
     const { win, control, el, button } = held;
     held = null;
-    const box = el.getBoundingClientRect();
-    const inside = event.clientX >= box.left && event.clientX < box.right &&
-                   event.clientY >= box.top && event.clientY < box.bottom;
     // A release away from the control is no click, as on the desktop.
-    if (!inside || event.type === 'pointercancel') {
+    if (!inside) {
       suppressedClick = el;
       setTimeout(() => { suppressedClick = null; }, 0);
     }
     send('up', win, control, button);
   }
+  function release(event) {
+    if (!held || event.pointerId !== held.pointerId) return;
+    if (event.type === 'pointerup' && event.button !== held.button) return;
+    const box = held.el.getBoundingClientRect();
+    const inside = event.type === 'pointerup' &&
+                   event.clientX >= box.left && event.clientX < box.right &&
+                   event.clientY >= box.top && event.clientY < box.bottom;
+    endHold(inside);
+  }
+  const lost = () => {
+    if (held) endHold(false);
+  };
   window.addEventListener('pointerup', release, true);
   window.addEventListener('pointercancel', release, true);
+  window.addEventListener('lostpointercapture', release, true);
+  window.addEventListener('blur', lost);
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) lost();
+  });
   document.addEventListener('contextmenu', (event) => {
     if (!event.target.closest('input')) event.preventDefault();
   });

@@ -4,8 +4,9 @@
 'use strict';
 
 (function () {
-  // Set by the program (page.setStage) before it builds a window.
-  const api = { twipsPerPixel: 1 };
+  // Set by the program (page.setStage) before it builds a window; `narrow` by the page's scale
+  // (scale.js), true on a phone held upright.
+  const api = { twipsPerPixel: 1, narrow: false };
   const TEXT_SLACK = 4;
   const px = (twips) => twips / api.twipsPerPixel + 'px';
 
@@ -47,15 +48,12 @@
 
   const TAGS = { button: 'button', textbox: 'input' };
 
-  function makeControl(row, win) {
-    const el = document.createElement(TAGS[row.kind] || 'div');
-    el.className = 'control ' + row.kind;
-    el.dataset.control = row.name;
-    el.dataset.kind = row.kind;
+  // Where a control lies and the type it is drawn in, from the arrangement shown.
+  function placeControl(el, row) {
     const look = row.look;
     place(el, row.place);
+    el.classList.toggle('sized-to-text', look.autoSize);
     if (look.autoSize) {
-      el.classList.add('sized-to-text');
       el.style.width = '';
       el.style.height = '';
     } else if (row.kind === 'label' && !look.border) {
@@ -66,12 +64,32 @@
       const shift = { right: TEXT_SLACK, center: TEXT_SLACK / 2 }[look.align];
       if (shift) el.style.left = 'calc(' + px(row.place[0]) + ' - ' + shift + 'px)';
     }
-    if (look.font) el.style.font = cssFont(look.font);
+    el.classList.toggle('fits', !!look.fitsText);
+    el.arranged = row;
+    applyFont(el);
+  }
+
+  // The row's type, or for a text kept on one line the type the program fitted it in.
+  function applyFont(el) {
+    const look = el.arranged.look;
+    const fitted = look.fitsText && el.fittedFonts && el.fittedFonts[api.narrow ? 'narrow' : 'design'];
+    const font = fitted || look.font;
+    el.style.font = font ? cssFont(font) : '';
+  }
+
+  function makeControl(row, win) {
+    const el = document.createElement(TAGS[row.kind] || 'div');
+    el.className = 'control ' + row.kind;
+    el.dataset.control = row.name;
+    el.dataset.kind = row.kind;
+    const look = row.look;
     if (look.fore) el.style.color = look.fore;
     if (look.opaque && look.back) el.style.background = look.back;
     if (look.border) el.classList.add('bordered');
     if (row.kind !== 'button') el.style.textAlign = look.align;
     applyPointer(el, look.pointer);
+    // A label with a pointer of its own answers the mouse: a finger's hold there is no scroll.
+    if (look.pointer) el.classList.add('held');
     switch (row.kind) {
       case 'button':
         el.type = 'button';
@@ -80,6 +98,7 @@
         el.type = 'text';
         el.autocomplete = 'off';
         el.spellcheck = false;
+        if (look.decimal) el.inputMode = 'decimal';
         el.addEventListener('input', () => win.page.send('text', win.name, row.name, el.value));
         break;
       case 'checkbox':
@@ -96,6 +115,7 @@
       }
       case 'link':
         el.setAttribute('role', 'link');
+        el.tabIndex = 0;
         break;
       case 'drawing':
         el.tabIndex = 0;
@@ -115,28 +135,31 @@
     el.className = 'frame';
     el.dataset.frame = frame.name;
     el.setAttribute('role', 'group');
-    place(el, frame.place);
     if (frame.edge) {
-      // The frame's font is its caption's; the controls inside keep the window's.
-      const size = Math.round(frame.font.points * 96 / 72);
       const edge = document.createElement('div');
       edge.className = 'edge';
-      edge.style.top = Math.round(size / 2) + 'px';
       const legend = document.createElement('span');
       legend.className = 'legend';
       legend.textContent = frame.caption;
-      legend.style.font = cssFont(frame.font);
       el.setAttribute('aria-label', frame.caption);
       el.append(edge, legend);
     }
     return el;
   }
 
+  function placeFrame(el, frame) {
+    place(el, frame.place);
+    if (!frame.edge) return;
+    // The frame's font is its caption's; the controls inside keep the window's.
+    const size = Math.round(frame.font.points * 96 / 72);
+    el.querySelector('.edge').style.top = Math.round(size / 2) + 'px';
+    el.querySelector('.legend').style.font = cssFont(frame.font);
+  }
+
   function makeShape(shape) {
     const el = document.createElement('div');
     el.className = 'shape';
     el.dataset.shape = shape.name;
-    place(el, shape.place);
     const layers = [];
     if (shape.hatch && shape.hatchColor) {
       for (const angle of ['45deg', '-45deg'])
@@ -152,6 +175,11 @@
     el.className = 'line';
     el.dataset.rule = line.name;
     el.setAttribute('role', 'separator');
+    el.style.background = line.color || 'currentColor';
+    return el;
+  }
+
+  function placeLine(el, line) {
     const [x1, y1] = line.from;
     const [x2, y2] = line.to;
     const half = Math.floor(line.width / 2);
@@ -161,8 +189,36 @@
     el.style.top = (y1 === y2 ? top - half : top) + 'px';
     el.style.width = (y1 === y2 ? Math.abs(x2 - x1) / api.twipsPerPixel + 1 : line.width) + 'px';
     el.style.height = (y1 === y2 ? line.width : Math.abs(y2 - y1) / api.twipsPerPixel + 1) + 'px';
-    el.style.background = line.color || 'currentColor';
-    return el;
+  }
+
+  // The window in one of its arrangements: its design, or on a phone held upright the narrow
+  // one where it has one. Every element keeps its name and state; only places and type change.
+  function arrange(win) {
+    const layout = (api.narrow && win.layout.narrow) || win.layout;
+    if (win.arranged === layout) return;
+    win.arranged = layout;
+    win.element.classList.toggle('narrow', layout !== win.layout);
+    const client = win.client;
+    client.style.width = px(layout.width);
+    client.style.height = px(layout.height);
+    client.style.font = cssFont(layout.font);
+    const holder = (frame) => (frame ? win.elements.get(frame) : client);
+    const placed = new Set();
+    const put = (list, how) => {
+      for (const item of list) {
+        const el = win.elements.get(item.name);
+        if (!el) continue;
+        how(el, item);
+        if ('frame' in item && el.parentElement !== holder(item.frame)) holder(item.frame).append(el);
+        placed.add(el);
+      }
+    };
+    put(layout.frames, placeFrame);
+    put(layout.shapes, (el, shape) => place(el, shape.place));
+    put(layout.lines, placeLine);
+    put(layout.controls, placeControl);
+    // Whatever the arrangement leaves out is not drawn in it.
+    for (const el of win.elements.values()) el.classList.toggle('unplaced', !placed.has(el));
   }
 
   // Where things overlap the one named first lies on top; without a list, the controls' rows
@@ -201,7 +257,11 @@
         close.className = 'close';
         close.tabIndex = -1;
         close.setAttribute('aria-label', 'Fechar');
-        close.textContent = '\u00d7';
+        // The mark is drawn, not read: the button is read by its name.
+        const mark = document.createElement('span');
+        mark.setAttribute('aria-hidden', 'true');
+        mark.textContent = '\u00d7';
+        close.append(mark);
         close.addEventListener('click', () => page.send('close', layout.name));
         title.append(close);
       }
@@ -210,9 +270,6 @@
     }
     const client = document.createElement('div');
     client.className = 'client';
-    client.style.width = px(layout.width);
-    client.style.height = px(layout.height);
-    client.style.font = cssFont(layout.font);
     if (layout.background) client.style.background = layout.background;
     el.append(client);
 
@@ -224,6 +281,7 @@
       elements.set(frame.name, f);
       client.append(f);
     }
+    win.elements = elements;
     for (const shape of layout.shapes) {
       const s = makeShape(shape);
       elements.set(shape.name, s);
@@ -243,12 +301,17 @@
     stack(layout, elements);
     win.element = el;
     win.client = client;
+    arrange(win);
     return win;
   }
 
   // The control's state as the core holds it, on its element whatever its tag.
   function mirrorControl(el, state) {
     el.hidden = !state.visible;
+    if (state.font) {
+      el.fittedFonts = { design: state.font, narrow: state.narrowFont };
+      applyFont(el);
+    }
     el.setAttribute('aria-disabled', state.enabled ? 'false' : 'true');
     const kind = el.dataset.kind;
     if (kind === 'button' || kind === 'checkbox' || kind === 'option')
@@ -298,5 +361,13 @@
     }
   }
 
-  window.VendoriaWindows = Object.assign(api, { buildWindow, mirrorControl, cssFont });
+  // A text's width in a font as a control draws it, in CSS pixels.
+  let measurer = null;
+  function textWidth(font, text) {
+    measurer = measurer || document.createElement('canvas').getContext('2d');
+    measurer.font = cssFont(font);
+    return measurer.measureText(text).width;
+  }
+
+  window.VendoriaWindows = Object.assign(api, { buildWindow, arrange, mirrorControl, cssFont, textWidth });
 })();

@@ -1,0 +1,174 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""On a phone held upright the windows take their narrow arrangement: whatever a finger uses is
+at least 44 CSS pixels each way, every text at least 14 pixels, nothing runs off the side (the
+page scrolls down instead), and two fingers still zoom; a "Menu" in the main window's title bar
+opens the menu without key names; a finger held on a figure tells what it is. A screenshot of
+each window is kept for a person to look at."""
+from page_fixture import PageTest, main
+
+SMALLEST_TARGET = 44
+SMALLEST_TEXT = 14
+
+# What the page measures in a window: its scale, the targets for a finger smaller than the
+# smallest, the texts drawn smaller than the smallest, and whether anything runs off the side.
+MEASURE = """
+const win = arguments[0], [target, text] = [arguments[1], arguments[2]];
+const scale = win.getBoundingClientRect().width / win.offsetWidth;
+const shown = (el) => el.getClientRects().length > 0 &&
+                      getComputedStyle(el).visibility !== 'hidden';
+const name = (el) => el.dataset.control || el.getAttribute('aria-label') || el.className;
+const small = [], tiny = [];
+const fingers = win.querySelectorAll('button, input, [role=checkbox], [role=radio],'
+                                     + ' [role=link], [data-control][role=button], .control.held');
+for (const el of fingers) {
+  if (!shown(el) || el.getAttribute('aria-disabled') === 'true') continue;
+  const r = el.getBoundingClientRect();
+  if (r.width < target || r.height < target)
+    small.push([name(el), Math.round(r.width), Math.round(r.height)]);
+}
+const walker = document.createTreeWalker(win, NodeFilter.SHOW_TEXT);
+for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+  const el = node.parentElement;
+  if (!node.textContent.trim() || !shown(el) || el.closest('[aria-hidden=true]')) continue;
+  const size = parseFloat(getComputedStyle(el).fontSize) * scale;
+  if (size < text - 0.05)
+    tiny.push([node.textContent.trim().slice(0, 20), Math.round(size * 10) / 10]);
+}
+const scrollers = [...document.querySelectorAll('#desk, .layer')];
+const wide = Math.max(document.documentElement.scrollWidth - innerWidth,
+                      ...scrollers.map((l) => l.scrollWidth - l.clientWidth));
+const r = win.getBoundingClientRect();
+return {narrow: document.body.classList.contains('narrow'), small, tiny, sideways: wide,
+        left: r.left, right: r.right - innerWidth};
+"""
+
+
+class PhonePage(PageTest):
+    size = viewport = (390, 844)
+
+    def setUp(self):
+        super().setUp()
+        width, height = self.size
+        browser = self.page.browser
+        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
+        browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                {"enabled": True, "maxTouchPoints": 5})
+
+    def touch(self, kind, x=0, y=0):
+        points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
+        self.page.browser.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                          {"type": kind, "touchPoints": points})
+
+    def centre(self, element):
+        return self.page.js("arguments[0].scrollIntoView({block: 'center'});"
+                            "const r = arguments[0].getBoundingClientRect();"
+                            "return [r.x + r.width / 2, r.y + r.height / 2];", element)
+
+    def tap(self, element):
+        x, y = self.centre(element)
+        self.touch("touchStart", x, y)
+        self.touch("touchEnd")
+
+    def check_window(self, element, shot):
+        what = self.page.js(MEASURE, element, SMALLEST_TARGET, SMALLEST_TEXT)
+        name = element.get_attribute("data-window") or shot
+        self.assertTrue(what["narrow"], "the page is not arranged for a phone")
+        self.assertEqual(what["small"], [], f"{name}: targets smaller than a finger")
+        self.assertEqual(what["tiny"], [], f"{name}: texts too small to read")
+        self.assertLessEqual(what["sideways"], 0, f"{name}: the page scrolls sideways")
+        self.assertGreaterEqual(what["left"], 0, f"{name} runs off the left")
+        self.assertLessEqual(what["right"], 0, f"{name} runs off the right")
+        w, h = self.size
+        self.page.screenshot(f"web-phone-{w}x{h}-{shot}.png")
+
+    def every_window_for_a_finger(self):
+        page = self.page
+        w, h = self.size
+        self.check_window(page.open("?seed=1"), "setup")
+        main_window = page.setup_ok()
+        page.settle()
+        self.check_window(main_window, "main-window")
+        # Two fingers zoom: nothing keeps the browser from it.
+        self.assertNotIn("user-scalable=no", page.js(
+            "return document.querySelector('meta[name=viewport]').content").replace(" ", ""))
+        self.assertEqual(page.js("return getComputedStyle(document.getElementById('desk'))"
+                                 ".touchAction"), "auto")
+
+        self.tap(page.control("Form1", "Command1"))
+        page.settle()
+        page.js("document.getElementById('desk').scrollTop = 0")
+        self.check_window(main_window, "day")
+
+        self.tap(page.control("Form1", "Command2"))
+        box = page.until("the box", page.box)
+        self.check_window(box, "box")
+        page.answer("Não")
+
+        self.tap(page.control("Form1", "Command4"))
+        self.check_window(page.window("Form2"), "table")
+        self.tap(page.control("Form2", "Command1"))
+        page.gone("Form2")
+
+        self.tap(page.control("Form1", "Command3"))
+        self.check_window(page.window("frmAbout"), "about")
+        self.tap(page.control("frmAbout", "cmdOK"))
+        page.gone("frmAbout")
+
+        # The menu from its button, without key names; the history from it.
+        menu = page.js("return document.querySelector('[data-window=Form1] .vx-menu-button')")
+        x, y = self.centre(menu)
+        box = page.js("const r = arguments[0].getBoundingClientRect(); return [r.width, r.height]",
+                      menu)
+        self.assertTrue(box[0] >= SMALLEST_TARGET and box[1] >= SMALLEST_TARGET, box)
+        self.tap(menu)
+        page.until("the menu", lambda: page.js("return document.querySelector('[role=menu]')"))
+        self.assertEqual(page.js("return [...document.querySelectorAll('.vx-menu kbd')]"
+                                 ".map(k => k.textContent).join('')"), "")
+        self.tap(page.js("return document.querySelector('[data-action=history]')"))
+        panel = page.until("the history", lambda: page.js(
+            "return document.querySelector('[data-panel=history]')"))
+        page.screenshot(f"web-phone-{w}x{h}-history.png")
+        self.assertLessEqual(page.js("return arguments[0].getBoundingClientRect().right", panel),
+                             w)
+
+
+class Phone(PhonePage):
+    def test_every_window_for_a_finger(self):
+        self.every_window_for_a_finger()
+
+    def test_a_held_finger_tells_what_a_figure_is(self):
+        page = self.page
+        page.open("?seed=1")
+        page.setup_ok()
+        page.settle()
+        price = page.control("Form1", "Label6(1)")
+        x, y = self.centre(price)
+        self.touch("touchStart", x, y)
+        tip = page.until("the figure's explanation", lambda: page.js(
+            "const t = document.querySelector('.vx-tip'); return t && t.textContent"))
+        self.touch("touchEnd")
+        self.assertEqual(tip, price.get_attribute("title"))
+        # A figure that buys with a click is not clicked by the lift after its explanation.
+        stock = page.control("Form1", "Label1(1)")
+        before = page.displays("Form1")["Label1(1)"]["text"]
+        x, y = self.centre(stock)
+        self.touch("touchStart", x, y)
+        page.until("the stock's explanation", lambda: page.js(
+            "const t = document.querySelector('.vx-tip'); return t && t.textContent")
+            == stock.get_attribute("title"))
+        self.touch("touchEnd")
+        page.settle()
+        self.assertEqual(page.displays("Form1")["Label1(1)"]["text"], before)
+
+
+class SmallPhone(PhonePage):
+    size = viewport = (360, 640)
+
+    def test_every_window_for_a_finger(self):
+        self.every_window_for_a_finger()
+
+
+if __name__ == "__main__":
+    main()
