@@ -5,7 +5,11 @@ at least 44 CSS pixels each way, every text at least 14 pixels, nothing runs off
 page scrolls down instead), and two fingers still zoom; a "Menu" in the main window's title bar
 opens the menu without key names; a finger held on a figure tells what it is. A screenshot of
 each window is kept for a person to look at."""
+import base64
+
 from page_fixture import PageTest, main
+from name_entry_test import LOW_TABLE, PERIOD_KEY, TABLE_KEY, last_day_of
+from window_place_test import LONG_NAME, TABLE, WHOLE
 
 SMALLEST_TARGET = 44
 SMALLEST_TEXT = 14
@@ -31,7 +35,11 @@ const walker = document.createTreeWalker(win, NodeFilter.SHOW_TEXT);
 for (let node = walker.nextNode(); node; node = walker.nextNode()) {
   const el = node.parentElement;
   if (!node.textContent.trim() || !shown(el) || el.closest('[aria-hidden=true]')) continue;
-  const size = parseFloat(getComputedStyle(el).fontSize) * scale;
+  // A chart's text is drawn in its picture's own units.
+  const svg = el.closest('svg');
+  const units = svg && svg.viewBox.baseVal && svg.viewBox.baseVal.width
+                  ? svg.getBoundingClientRect().width / svg.viewBox.baseVal.width / scale : 1;
+  const size = parseFloat(getComputedStyle(el).fontSize) * scale * units;
   if (size < text - 0.05)
     tiny.push([node.textContent.trim().slice(0, 20), Math.round(size * 10) / 10]);
 }
@@ -86,6 +94,8 @@ class PhonePage(PageTest):
     def every_window_for_a_finger(self):
         page = self.page
         w, h = self.size
+        page.browser.get(page.base)
+        page.js("localStorage.setItem('Tavrenko/Vendoria/Lemons.dat', arguments[0])", TABLE)
         self.check_window(page.open("?seed=1"), "setup")
         main_window = page.setup_ok()
         page.settle()
@@ -108,6 +118,7 @@ class PhonePage(PageTest):
 
         self.tap(page.control("Form1", "Command4"))
         self.check_window(page.window("Form2"), "table")
+        self.assertTrue(page.js(WHOLE, page.control("Form2", "Label4(1)")), f"{LONG_NAME} cut")
         self.tap(page.control("Form2", "Command1"))
         page.gone("Form2")
 
@@ -129,7 +140,7 @@ class PhonePage(PageTest):
         self.tap(page.js("return document.querySelector('[data-action=history]')"))
         panel = page.until("the history", lambda: page.js(
             "return document.querySelector('[data-panel=history]')"))
-        page.screenshot(f"web-phone-{w}x{h}-history.png")
+        self.check_window(panel, "history")
         self.assertLessEqual(page.js("return arguments[0].getBoundingClientRect().right", panel),
                              w)
 
@@ -161,6 +172,22 @@ class Phone(PhonePage):
         self.touch("touchEnd")
         page.settle()
         self.assertEqual(page.displays("Form1")["Label1(1)"]["text"], before)
+
+    def test_the_name_entry_for_a_finger(self):
+        page = self.page
+        page.open("?seed=3")
+        page.setup_ok()
+        page.key("g")
+        page.settle()
+        period = last_day_of(page.js("return localStorage.getItem(arguments[0])", PERIOD_KEY))
+        page.js("localStorage.setItem(arguments[0], arguments[1]);"
+                "localStorage.setItem(arguments[2], arguments[3])",
+                PERIOD_KEY, period, TABLE_KEY, base64.b64encode(LOW_TABLE).decode())
+        page.browser.refresh()
+        page.answer("Sim")
+        page.window("Form1")
+        page.key("g")
+        self.check_window(page.window("MarcaDor"), "name-entry")
 
 
 class SmallPhone(PhonePage):

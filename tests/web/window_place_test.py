@@ -2,8 +2,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Windows open where the desktop opens them: the setup in the middle, the high-score table with
 its client area at its designed place beside the main window where that first opens, at any size
-of the browser's window; a text aligned right ends at its designed edge."""
+of the browser's window; a text aligned right ends at its designed edge, and a name as long as
+the name box takes shows whole."""
+import base64
+
+from driver_transcript import table_bytes
 from page_fixture import PageTest, main
+
+# A name as long as the name box takes, at the top of the table.
+LONG_NAME = "MARIA APARECIDA SS"
+TABLE = base64.b64encode(table_bytes([(LONG_NAME, 90000), ("Bia", 40000), ("Caio", 20000),
+                                      ("Duda", 15000), ("Edu", 10000)])).decode()
+# Whether a label shows its text whole on one line.
+WHOLE = """
+const el = arguments[0], range = document.createRange();
+range.selectNodeContents(el);
+const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top)));
+return el.scrollWidth <= el.clientWidth && lines.size === 1;"""
 
 # The table's client area from the main window's outer top left, in the windows' own pixels:
 # (4590 - 2490, 3150 - 390) twips at 15 twips a pixel.
@@ -19,7 +34,8 @@ class WindowPlace(PageTest):
             with self.subTest(size=(width, height)):
                 page.browser.set_window_size(width, height)
                 # A fresh start, not the period the last one kept.
-                page.js("localStorage.clear()")
+                page.js("localStorage.clear();"
+                        "localStorage.setItem('Tavrenko/Vendoria/Lemons.dat', arguments[0])", TABLE)
                 setup = page.open("?seed=1")
                 view = page.js("return [window.innerWidth, window.innerHeight]")
                 x, y, w, h = page.js(RECT, setup)
@@ -38,6 +54,9 @@ class WindowPlace(PageTest):
                 # A name aligned right ends where designed, clear of its score: (105 + 1695) / 15.
                 lx, _, lw, _ = page.js(RECT, page.control("Form2", "Label4(1)"))
                 self.assertAlmostEqual((lx + lw - cx) / scale, 120, delta=1)
+                # The long name whole on its line.
+                self.assertTrue(page.js(WHOLE, page.control("Form2", "Label4(1)")),
+                                f"{LONG_NAME} cut")
                 if width == 1280:
                     page.screenshot("web-table.png")
                 page.click("Form2", "Command1")
