@@ -6,8 +6,10 @@
 // with, and a build's cache goes once no open page uses it.
 'use strict';
 
+// clang-format off
 const build = 'vendoria-@VERSION@';
 const files = @FILES@;
+// clang-format on
 // Which build each open page opened with; kept in a cache, since the browser may stop the
 // worker between two of a page's requests.
 const pages = 'vendoria-pages';
