@@ -11,7 +11,11 @@ globalThis.VendoriaHints = (() => {
   const shortcutMark = '{shortcut}';
   // The core's roles as the layout names them, and the ARIA role of each.
   const roles = {
-    group: 'group', separator: 'separator', button: 'button', graphic: 'img', radio: 'radio',
+    group: 'group',
+    separator: 'separator',
+    button: 'button',
+    graphic: 'img',
+    radio: 'radio',
     figure: 'group',
   };
   const figures = new WeakMap();
@@ -19,10 +23,12 @@ globalThis.VendoriaHints = (() => {
   // A figure is read as "NAME: figure UNIT", the figure as the label shows it now.
   function nameFigure(element) {
     const hint = figures.get(element);
-    const text = (element.dataset.text !== undefined ? element.dataset.text : element.textContent).trim();
+    const text =
+        (element.dataset.text !== undefined ? element.dataset.text : element.textContent).trim();
     element.setAttribute('aria-label', [hint.name + ':', text, hint.unit].join(' ').trim());
   }
-  const figureWatch = new MutationObserver((changes) => changes.forEach((c) => nameFigure(c.target)));
+  const figureWatch =
+      new MutationObserver((changes) => changes.forEach((c) => nameFigure(c.target)));
 
   function applyOne(element, hint, shortcutOf) {
     if (hint.role === 'decoration') {
@@ -33,7 +39,7 @@ globalThis.VendoriaHints = (() => {
     if (hint.role === 'figure') {
       figures.set(element, hint);
       nameFigure(element);
-      figureWatch.observe(element, { attributes: true, attributeFilter: ['data-text'] });
+      figureWatch.observe(element, {attributes: true, attributeFilter: ['data-text']});
     } else if (hint.name) {
       element.setAttribute('aria-label', hint.name);
     }
@@ -46,8 +52,8 @@ globalThis.VendoriaHints = (() => {
   const elementOf = (windowElement, control) => {
     const name = CSS.escape(control);
     // Controls, frames, shapes and lines share the core's names.
-    return windowElement.querySelector(
-      `[data-control="${name}"], [data-frame="${name}"], [data-shape="${name}"], [data-rule="${name}"]`);
+    return windowElement.querySelector(`[data-control="${name}"], [data-frame="${
+        name}"], [data-shape="${name}"], [data-rule="${name}"]`);
   };
 
   // A list entry is read "NAME text, text" from the live texts it is read with, the empty ones
@@ -55,11 +61,11 @@ globalThis.VendoriaHints = (() => {
   function readAsEntry(windowElement, element, hint) {
     const texts = hint.readWith.map((control) => elementOf(windowElement, control)).filter(Boolean);
     const text = (other) => (other.dataset.text || '').replace(/\s+/g, ' ').trim();
-    const read = () =>
-      element.setAttribute('aria-label', [hint.name, texts.map(text).filter(Boolean).join(', ')].join(' '));
+    const read = () => element.setAttribute(
+        'aria-label', [hint.name, texts.map(text).filter(Boolean).join(', ')].join(' '));
     read();
     for (const other of texts)
-      new MutationObserver(read).observe(other, { attributes: true, attributeFilter: ['data-text'] });
+      new MutationObserver(read).observe(other, {attributes: true, attributeFilter: ['data-text']});
     element.setAttribute('role', 'listitem');
   }
 
@@ -78,5 +84,5 @@ globalThis.VendoriaHints = (() => {
     }
   }
 
-  return { apply };
+  return {apply};
 })();

@@ -11,7 +11,7 @@
 'use strict';
 
 globalThis.VendoriaPanels = (() => {
-  const panels = { pictures: 'pictures/', guidePage: 'guide/guia.html', keys: () => {} };
+  const panels = {pictures: 'pictures/', guidePage: 'guide/guia.html', keys: () => {}};
   let days = [];
   let look = null;
   const open = new Map();
@@ -43,8 +43,8 @@ globalThis.VendoriaPanels = (() => {
     body.className = 'vx-panel-body';
     panel.append(bar, body);
     host().append(panel);
-    open.set(name, { panel, body, focusBack: null });
-    return { panel, body };
+    open.set(name, {panel, body, focusBack: null});
+    return {panel, body};
   }
 
   function dragBy(handle, panel) {
@@ -75,7 +75,7 @@ globalThis.VendoriaPanels = (() => {
     shown.panel.remove();
     // The keys go back to the game.
     if (hadFocus && shown.focusBack && shown.focusBack.isConnected)
-      shown.focusBack.focus({ preventScroll: true });
+      shown.focusBack.focus({preventScroll: true});
   }
 
   function bringUp(name) {
@@ -88,7 +88,7 @@ globalThis.VendoriaPanels = (() => {
 
   panels.guide = (title) => {
     if (!open.has('guide')) {
-      const { body } = make('guide', title);
+      const {body} = make('guide', title);
       const page = document.createElement('iframe');
       page.src = panels.guidePage;
       page.title = 'Guia do jogador';
@@ -151,7 +151,7 @@ globalThis.VendoriaPanels = (() => {
   function drawHistory() {
     const shown = open.get('history');
     if (!shown) return;
-    const { body } = shown;
+    const {body} = shown;
     body.replaceChildren();
     body.dataset.days = days.length;
     if (!days.length) {
@@ -163,7 +163,8 @@ globalThis.VendoriaPanels = (() => {
     }
     const charts = document.createElement('div');
     charts.className = 'vx-charts';
-    charts.innerHTML = VendoriaChart.money(days, look) + VendoriaChart.cups(days, look, panels.pictures);
+    charts.innerHTML =
+        VendoriaChart.money(days, look) + VendoriaChart.cups(days, look, panels.pictures);
     const scroller = document.createElement('div');
     scroller.className = 'vx-table';
     scroller.append(table());
@@ -174,7 +175,7 @@ globalThis.VendoriaPanels = (() => {
   panels.history = (title) => {
     if (!look) return;
     if (!open.has('history')) {
-      const { body } = make('history', title);
+      const {body} = make('history', title);
       // Its one scroll, which the keys reach as they reach the rest.
       body.tabIndex = 0;
       drawHistory();

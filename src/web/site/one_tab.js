@@ -8,91 +8,94 @@
 //   VendoriaTab.showElsewhere(playHere)  the notice, whose button calls playHere()
 'use strict';
 
-(function () {
-  const LOCK = 'vendoria/game';
-  const NOTICE = 'O Vendoria já está aberto em outra aba.';
-  const channel = 'BroadcastChannel' in window ? new BroadcastChannel(LOCK) : null;
-  let holding = false;
-  let release = null;
+(function() {
+const LOCK = 'vendoria/game';
+const NOTICE = 'O Vendoria já está aberto em outra aba.';
+const channel = 'BroadcastChannel' in window ? new BroadcastChannel(LOCK) : null;
+let holding = false;
+let release = null;
 
-  // While this tab plays, another tab's "Jogar aqui" is a request to leave.
-  if (channel) {
-    channel.onmessage = (event) => {
-      if (event.data === 'leave' && holding) Vendoria.send('leave');
-    };
-  }
-  // The program has ended one way or another: the game is free for another tab.
-  Vendoria.on('stopped', () => {
-    holding = false;
-    if (release) release();
-  });
-
-  // A page going away lets the game go at once, so that its own reload finds it free; one the
-  // browser kept and shows again holds nothing, and starts afresh.
-  addEventListener('pagehide', () => {
-    if (release) release();
-  });
-  addEventListener('pageshow', (event) => {
-    if (event.persisted) location.reload();
-  });
-
-  // `wait`: until the holder lets go; otherwise only when the game is free now.
-  function claim(wait, begin, elsewhere) {
-    let granted = false;
-    const held = (lock) => {
-      if (!lock) return elsewhere();
-      granted = true;
-      holding = true;
-      return new Promise((resolve) => {
-        release = resolve;
-        begin();
-      });
-    };
-    // A browser without the lock (or one that refuses it, with its storage blocked) plays in
-    // every tab, as before.
-    const refused = () => {
-      if (!granted) begin();
-    };
-    if (!navigator.locks) return refused();
-    navigator.locks.request(LOCK, wait ? {} : { ifAvailable: true }, held).catch(refused);
-    return undefined;
-  }
-
-  function playHere(begin) {
-    if (channel) channel.postMessage('leave');
-    claim(true, begin, () => {});
-  }
-
-  function showElsewhere(onPlayHere) {
-    // The desk lies over the whole page; it comes back with the game.
-    for (const old of document.querySelectorAll('.loading, #desk')) old.hidden = true;
-    const notice = document.createElement('main');
-    notice.className = 'ended elsewhere';
-    notice.innerHTML = '<p></p><button type="button" data-play-here>Jogar aqui</button>';
-    notice.querySelector('p').textContent = NOTICE;
-    const button = notice.querySelector('button');
-    button.addEventListener('click', () => {
-      button.disabled = true;
-      notice.remove();
-      for (const old of document.querySelectorAll('.loading, #desk')) old.hidden = false;
-      onPlayHere();
-    });
-    document.body.prepend(notice);
-    button.focus();
-  }
-
-  function start(begin) {
-    claim(false, begin, () => showElsewhere(() => playHere(begin)));
-  }
-
-  // After leaving, the program is gone: a new load takes the game back once the other tab has
-  // let it go.
-  Vendoria.page.showLeftPage = () => {
-    if (!VendoriaHub.end(false)) return;
-    Vendoria.page.runTimer(false);
-    document.body.innerHTML = '';
-    showElsewhere(() => playHere(() => location.reload()));
+// While this tab plays, another tab's "Jogar aqui" is a request to leave.
+if (channel) {
+  channel.onmessage = (event) => {
+    if (event.data === 'leave' && holding) Vendoria.send('leave');
   };
+}
+// The program has ended one way or another: the game is free for another tab.
+Vendoria.on('stopped', () => {
+  holding = false;
+  if (release) release();
+});
 
-  window.VendoriaTab = { start, showElsewhere };
+// A page going away lets the game go at once, so that its own reload finds it free; one the
+// browser kept and shows again holds nothing, and starts afresh.
+addEventListener('pagehide', () => {
+  if (release) release();
+});
+addEventListener('pageshow', (event) => {
+  if (event.persisted) location.reload();
+});
+
+// `wait`: until the holder lets go; otherwise only when the game is free now.
+function claim(wait, begin, elsewhere) {
+  let granted = false;
+  const held = (lock) => {
+    if (!lock) return elsewhere();
+    granted = true;
+    holding = true;
+    return new Promise((resolve) => {
+      release = resolve;
+      begin();
+    });
+  };
+  // A browser without the lock (or one that refuses it, with its storage blocked) plays in
+  // every tab, as before.
+  const refused = () => {
+    if (!granted) begin();
+  };
+  if (!navigator.locks) return refused();
+  navigator.locks.request(LOCK, wait ? {} : {ifAvailable: true}, held).catch(refused);
+  return undefined;
+}
+
+function playHere(begin) {
+  if (channel) channel.postMessage('leave');
+  claim(true, begin, () => {});
+}
+
+function showElsewhere(onPlayHere) {
+  // The desk lies over the whole page; it comes back with the game.
+  for (const old of document.querySelectorAll('.loading, #desk')) old.hidden = true;
+  const notice = document.createElement('main');
+  notice.className = 'ended elsewhere';
+  notice.innerHTML = '<p></p><button type="button" data-play-here>Jogar aqui</button>';
+  notice.querySelector('p').textContent = NOTICE;
+  const button = notice.querySelector('button');
+  button.addEventListener('click', () => {
+    button.disabled = true;
+    notice.remove();
+    for (const old of document.querySelectorAll('.loading, #desk')) old.hidden = false;
+    onPlayHere();
+  });
+  document.body.prepend(notice);
+  button.focus();
+}
+
+function start(begin) {
+  claim(false, begin, () => showElsewhere(() => playHere(begin)));
+}
+
+// After leaving, the program is gone: a new load takes the game back once the other tab has
+// let it go.
+Vendoria.page.showLeftPage = () => {
+  if (!VendoriaHub.end(false)) return;
+  Vendoria.page.runTimer(false);
+  document.body.innerHTML = '';
+  showElsewhere(() => playHere(() => location.reload()));
+};
+
+window.VendoriaTab = {
+  start,
+  showElsewhere
+};
 })();
