@@ -8,6 +8,7 @@
 #   ./run.sh test web      the core and the scenario driver as WebAssembly, their tests under node
 #                          (./run.sh test runs these too, after the native suite)
 #   ./run.sh web           builds the game's web page and serves it on http://127.0.0.1:8000/
+#   ./run.sh format        checks every formatted language with its tool (tools/check_format.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -54,7 +55,11 @@ build() {
 
 action="${1:-play}"
 preset="${2:-default}"
-if [ "$action" = web ]; then
+if [ "$action" = format ]; then
+  # Every language's formatting, checked by its tool: nothing to build.
+  install_missing git clang-format
+  exec tools/check_format.sh
+elif [ "$action" = web ]; then
   # The page needs only the WebAssembly build and a server: no Qt.
   install_missing cmake ninja-build python3 "${web_packages[@]}"
 else
@@ -87,7 +92,7 @@ case "$action" in
     exec python3 -m http.server --bind 127.0.0.1 8000 --directory build/web/site
     ;;
   *)
-    echo "usage: $0 play | test [asan|fuzz|web] | web" >&2
+    echo "usage: $0 play | test [asan|fuzz|web] | web | format" >&2
     exit 2
     ;;
 esac

@@ -5,8 +5,9 @@ an Ok button (plain_dialog.html), side by side: the time from the navigation's s
 performance.mark('vendoria-ready'), for a first visit (a fresh profile, nothing cached) and for
 a second one in the same browser; the median of RUNS each, the two pages taking turns, and the
 game's ratio to the plain page. Then the site's bytes, as served and as gzip would send them: the
-whole folder, and what a browser takes (the site keeps two builds of the program, and a browser
-fetches and keeps only the one it runs).
+whole folder, and what a browser takes (the site keeps two builds of the program and the clips in
+two formats; a browser fetches, and its service worker keeps, only the build it runs and the
+clips it plays).
 
     bench/web_ready.py [SITE_FOLDER] [RUNS]     (default build/web/site, 10 runs)
 
@@ -72,10 +73,14 @@ def one_run(address):
 
 
 def site_bytes(folder, leave_out=()):
+    """The files' bytes as the server sends them and gzipped; `leave_out`: paths, or endings
+    of the clips' paths (a browser takes the clips in one format)."""
     plain = packed = 0
     for root, _, files in os.walk(folder):
         for name in files:
-            if os.path.relpath(os.path.join(root, name), folder) in leave_out:
+            path = os.path.relpath(os.path.join(root, name), folder)
+            if path in leave_out or (path.startswith("sounds") and
+                                     os.path.splitext(path)[1] in leave_out):
                 continue
             with open(os.path.join(root, name), "rb") as f:
                 data = f.read()
@@ -113,10 +118,12 @@ def main():
         p = statistics.median(times[("plain", visit)])
         print(f"{visit:<8}{g:>10.1f}{p:>10.1f}{g / p:>8.2f}   (goal: {RATIO_GOAL}x or less)")
     print(f"\nsite {site}, bytes as served and gzipped (goal: under {SITE_GOAL}):")
+    jspi = ("vendoria-asyncify.js", "vendoria-asyncify.wasm")
+    asyncify = ("vendoria.js", "vendoria.wasm")
     for what, leave_out in (("whole folder", ()),
-                            ("taken by a browser with JSPI",
-                             ("vendoria-asyncify.js", "vendoria-asyncify.wasm")),
-                            ("taken by a browser without it", ("vendoria.js", "vendoria.wasm"))):
+                            ("taken with JSPI, Opus clips", jspi + (".mp3",)),
+                            ("taken without JSPI, Opus clips", asyncify + (".mp3",)),
+                            ("taken without JSPI, MP3 clips", asyncify + (".ogg",))):
         plain_size, packed_size = site_bytes(site, leave_out)
         print(f"{what:<32}{plain_size:>9}{packed_size:>9}"
               f"   {'met' if plain_size < SITE_GOAL else 'NOT met'}")

@@ -9,7 +9,7 @@ set(VENDORIA_QT_LAYERS platform widgets views extras)
 # what needs no page), then the binders that join the core's windows and services to the page,
 # then main. A file not named below is a part.
 set(VENDORIA_WEB_LAYERS parts binders main)
-set(VENDORIA_WEB_BINDERS window_binder extras_bridge web_platform page_input page_loop)
+set(VENDORIA_WEB_BINDERS window_binder extras_bridge web_platform page_loop)
 set(VENDORIA_WEB_MAIN web_main)
 
 # The checks' globs are taken again at each build, so a new file is checked too; not when a

@@ -57,6 +57,7 @@ void attachExtras(Program& program) {
     if (shown) shown(form);
     tell("mouse", mouseControls(form));
     tell("holds", holdControls(form));
+    tell("historyLook", historyLookJson());
     tellSound(form);
     tellHistory(form);
     // The menu's check mark follows the switch, whoever turned it.

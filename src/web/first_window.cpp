@@ -2,14 +2,16 @@
 
 // Writes to OUTPUT.js the setup window as the program first shows it, for the page to draw while
 // the program is still loading: a script that sets window.vendoriaFirstWindow to the stage, the
-// window's layout JSON and every control's state JSON. The setup window depends on nothing stored,
-// so the same drawing serves every start on which no message box comes first.
+// window's layout JSON, every control's state JSON and the storage's prefix. The setup window
+// depends on nothing stored, so the same drawing serves every start on which no message box comes
+// first.
 
 #include <cstdio>
 #include <string>
 
 #include "core/controls/look.h"
 #include "core/model/game_settings.h"
+#include "core/model/stored_names.h"
 #include "core/platform/scripted_platform.h"
 #include "core/windows/dialog_hints.h"
 #include "core/windows/form1_layout.h"
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
           .raw("layout", web::layoutJson(layout, setup.caption(), true, dialogHints(setup.name()),
                                          narrowLayout(setup.name())))
           .raw("states", states.str())
+          .text("storagePrefix", StoredNames::keyPrefix())
           .str();
   std::FILE* out = std::fopen(argv[1], "w");
   if (!out || std::fprintf(out, "window.vendoriaFirstWindow = %s;\n", json.c_str()) < 0 ||

@@ -119,6 +119,10 @@ const char* roleName(AccessRole role) {
       return "radio";
     case AccessRole::Decoration:
       return "decoration";
+    case AccessRole::List:
+      return "list";
+    case AccessRole::ListEntry:
+      return "listEntry";
   }
   return "own";
 }
@@ -156,7 +160,8 @@ std::string opensAt(const WindowLayout& layout) {
 }  // namespace
 
 std::string layoutJson(const WindowLayout& layout, const std::string& caption, bool modal,
-                       const std::vector<ControlHint>& hints, const WindowLayout* narrow) {
+                       const std::vector<ControlHint>& hints, const WindowLayout* narrow,
+                       bool hearsMoves) {
   const std::string frames = jsonArray(layout.frames, [](const FramePlace& frame) {
     return JsonObject{}
         .text("name", frame.name)
@@ -203,6 +208,8 @@ std::string layoutJson(const WindowLayout& layout, const std::string& caption, b
         .text("name", hint.name)
         .text("unit", hint.unit)
         .text("tip", hint.tip)
+        .raw("readWith",
+             jsonArray(hint.readWith, [](const std::string& name) { return jsonString(name); }))
         .str();
   });
   return JsonObject{}
@@ -225,6 +232,7 @@ std::string layoutJson(const WindowLayout& layout, const std::string& caption, b
       .text("cancelButton", layout.cancelButton)
       .raw("hints", hintRows)
       .raw("narrow", narrow ? layoutJson(*narrow, caption, modal, {}) : "null")
+      .flag("hearsMoves", hearsMoves)
       .str();
 }
 
@@ -253,6 +261,18 @@ std::string controlStateJson(const Control& control, const FittedFonts* fitted) 
               jsonArray(report->lines(), [](const std::string& line) { return jsonString(line); }));
   }
   return state.str();
+}
+
+std::string boxStyleJson(const BoxStyle& style) {
+  const std::string buttons = jsonArray(style.buttons, [](const BoxButton& button) {
+    return "[" + jsonString(plainCaption(button.caption)) + "," + std::to_string(button.answer) +
+           "]";
+  });
+  return JsonObject{}
+      .text("icon", boxIconName(style.icon))
+      .raw("buttons", buttons)
+      .number("dismiss", style.dismiss)
+      .str();
 }
 
 }  // namespace vendoria::web

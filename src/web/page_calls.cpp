@@ -37,10 +37,10 @@ EM_JS(double, vd_text_width, (const char* font, const char* text),
 EM_JS(void, vd_run_timer, (int enabled), { Vendoria.page.runTimer(enabled != 0); });
 EM_JS(void, vd_publish_actions, (const char* json),
       { Vendoria.page.publishActions(JSON.parse(UTF8ToString(json))); });
-EM_JS(void, vd_show_box,
-      (int id, const char* text, int style, const char* title, const char* buttons, int dismiss), {
+EM_JS(void, vd_show_box, (int id, const char* text, int style, const char* title, const char* look),
+      {
         Vendoria.page.showBox(id, UTF8ToString(text), style, UTF8ToString(title),
-                              JSON.parse(UTF8ToString(buttons)), dismiss);
+                              JSON.parse(UTF8ToString(look)));
       });
 EM_JS(void, vd_remove_box, (int id), { Vendoria.page.removeBox(id); });
 EM_JS(void, vd_beep, (), { Vendoria.page.beep(); });
@@ -62,6 +62,8 @@ EM_JS(int, vd_write_stored, (const char* key, const char* value),
 EM_JS(void, vd_remove_stored, (const char* key),
       { Vendoria.page.removeStored(UTF8ToString(key)); });
 EM_JS(int, vd_storage_works, (), { return Vendoria.page.storageWorks() ? 1 : 0; });
+EM_JS(void, vd_name_storage, (const char* prefix),
+      { Vendoria.page.nameStorage(UTF8ToString(prefix)); });
 EM_JS(void, vd_download, (const char* name, const char* base64),
       { Vendoria.page.download(UTF8ToString(name), UTF8ToString(base64)); });
 EM_JS(int, vd_language_length, (int afresh),
@@ -126,8 +128,8 @@ void publishActions(const std::string& actionsJson) {
   vd_publish_actions(actionsJson.c_str());
 }
 void showBox(int id, const std::string& text, int style, const std::string& title,
-             const std::string& buttons, int dismiss) {
-  vd_show_box(id, text.c_str(), style, title.c_str(), buttons.c_str(), dismiss);
+             const std::string& look) {
+  vd_show_box(id, text.c_str(), style, title.c_str(), look.c_str());
 }
 void removeBox(int id) {
   vd_remove_box(id);
@@ -162,6 +164,9 @@ bool writeStored(const std::string& key, const std::string& value) {
 }
 void removeStored(const std::string& key) {
   vd_remove_stored(key.c_str());
+}
+void nameStorage(const std::string& prefix) {
+  vd_name_storage(prefix.c_str());
 }
 bool storageWorks() {
   return vd_storage_works() != 0;

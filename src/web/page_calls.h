@@ -34,9 +34,10 @@ double textWidth(const std::string& fontJson, const std::string& text);
 void runTimer(bool enabled);
 void publishActions(const std::string& actionsJson);
 
-// A message box; `buttons` is a JSON array of [text, answer] pairs, the first the default one.
+// A message box of `style`; `look` is its icon, buttons and Esc's answer (layout_json.h:
+// boxStyleJson), the first button the default one.
 void showBox(int id, const std::string& text, int style, const std::string& title,
-             const std::string& buttons, int dismiss);
+             const std::string& look);
 void removeBox(int id);
 
 void beep();
@@ -55,6 +56,8 @@ bool writeStored(const std::string& key, const std::string& value);
 void removeStored(const std::string& key);
 // False when the browser's storage cannot be opened or takes no write at all.
 bool storageWorks();
+// Every key the page keeps in the browser's storage begins with `prefix`: called first.
+void nameStorage(const std::string& prefix);
 // The browser saves `base64`'s bytes as the file `name`.
 void download(const std::string& name, const std::string& base64);
 

@@ -16,6 +16,7 @@
 using namespace vendoria;
 
 int main() {
+  web::nameStorage(StoredNames::keyPrefix());
   web::setStage(kTwipsPerPixel, form1_layout::kWindow.clientWidth,
                 form1_layout::kWindow.clientHeight, narrowLayout("Form1")->clientWidth);
   web::WebPlatform platform;
@@ -33,11 +34,13 @@ int main() {
     platform.showMessage(std::string(web::kSeedRefusedHead) + kSeedRange + web::kSeedRefusedTail,
                          MessageStyle::Exclamation);
   program.session.HighScoreFile = StoredNames::HighScoreFile;
-  program.onMainWindowLoaded = [&platform](Form1& form) { platform.showMainWindow(form); };
+  program.onMainWindowLoaded = [&platform](Form1& form) { platform.loop().showMainWindow(form); };
+  // A page may be closed at any moment without a word to the program.
+  platform.loop().onPlayerMove = [&program] { program.afterPlayerMove(); };
   web::attachExtras(program);
   program.start();
   // Without a main window (the setup closed some other way) there is nothing to play.
   if (!program.mainWindow()) platform.endProgram();
-  platform.run();
+  platform.loop().run();
   return 0;
 }

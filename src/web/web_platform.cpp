@@ -4,11 +4,8 @@
 
 #include "core/model/high_score_file.h"
 #include "core/model/stored_names.h"
-#include "core/platform/attempt.h"
 #include "core/platform/kept_period.h"
-#include "core/rules/period_keeping.h"
 #include "web/base64.h"
-#include "web/extras_data.h"
 #include "web/page_calls.h"
 #include "web/page_texts.h"
 
@@ -16,45 +13,24 @@ namespace vendoria::web {
 namespace {
 
 std::string storedKey(const std::string& place) {
-  return std::string(StoredNames::Organisation) + "/" + StoredNames::Application + "/" + place;
-}
-
-struct BoxButtons {
-  std::string json;
-  int dismiss;  // Esc and the box's close button: never Yes
-};
-
-// A style is a button set (the low four bits) plus an icon (the page draws it).
-BoxButtons boxButtons(int style) {
-  switch (style & 0x0f) {
-    case 1:
-      return {R"([["OK",1],["Cancelar",2]])", Answer::Cancel};
-    case 3:
-      return {R"([["Sim",6],["Não",7],["Cancelar",2]])", Answer::Cancel};
-    case 4:
-      return {R"([["Sim",6],["Não",7]])", Answer::No};
-    default:
-      return {R"([["OK",1]])", Answer::Ok};
-  }
+  return StoredNames::keyPrefix() + place;
 }
 
 }  // namespace
 
+WebPlatform::WebPlatform() {
+  loop_.onMainLoopWait = [this] { tellStorageRefused(); };
+  loop_.onImport = [this](const std::string& base64) { importTable(base64); };
+  loop_.onExport = [this] { exportTable(); };
+  loop_.onLeave = [this] { leave(); };
+}
+
 int WebPlatform::showMessage(const std::string& text, int style, const std::string& title) {
-  const BoxButtons buttons = boxButtons(style);
-  if (ended_) return buttons.dismiss;
-  const int id = ++lastBox_;
-  ++openBoxes_;
-  web::showBox(id, text, style, title.empty() ? appFacts().title : title, buttons.json,
-               buttons.dismiss);
-  runUntil([this, id] { return answers_.count(id) > 0; });
-  --openBoxes_;
-  removeBox(id);
-  const auto found = answers_.find(id);
-  const int answer = found == answers_.end() ? buttons.dismiss : found->second;
-  answers_.erase(id);
-  activateMainWindow();
-  return answer;
+  return loop_.showBox(text, style, title.empty() ? appFacts().title : title);
+}
+
+void WebPlatform::showModal(Dialog& dialog) {
+  loop_.showModal(dialog);
 }
 
 void WebPlatform::beep() {
@@ -157,19 +133,19 @@ ScreenTwips WebPlatform::screenTwips() {
 }
 
 void WebPlatform::endProgram() {
-  if (ended_) return;
-  ended_ = true;
+  if (loop_.ended()) return;
+  loop_.end();
   runTimer(false);
   showEndPage();
 }
 
 void WebPlatform::leave() {
-  if (ended_) return;
-  // Under a dialog or a box the period may be in the middle of a day: what was kept after the
-  // last move stands.
-  if (form1_ && loops_ == 1) attempt(*this, [this] { keepRunningPeriod(form1_->stand); });
+  if (loop_.ended()) return;
+  // Kept as after a move; under a dialog or a box the period may be in the middle of a day:
+  // what was kept after the last move stands.
+  if (loop_.inMainLoop() && loop_.onPlayerMove) loop_.onPlayerMove();
   left_ = true;
-  ended_ = true;
+  loop_.end();
   runTimer(false);
   showLeftPage();
 }
@@ -193,16 +169,16 @@ void WebPlatform::checkStorage() {
 }
 
 void WebPlatform::tellStorageRefused() {
-  if (!storageRefused_ || storageTold_ || ended_) return;
+  if (!storageRefused_ || storageTold_ || loop_.ended()) return;
   storageTold_ = true;
   showMessage(kStorageRefused, MessageStyle::Exclamation);
 }
 
 // A table brought from elsewhere replaces the stored one only when it is one the game would
-// keep (web/extras_data.h: recordsTable), and the player agrees.
+// keep (core/model/high_score_file.h: keptTableFromBytes), and the player agrees.
 void WebPlatform::importTable(const std::string& base64) {
   const std::optional<std::string> bytes = fromBase64(base64);
-  const std::optional<HighScoreTable> table = bytes ? recordsTable(*bytes) : std::nullopt;
+  const std::optional<HighScoreTable> table = bytes ? keptTableFromBytes(*bytes) : std::nullopt;
   if (!session_) return;
   if (!table) {
     showMessage(kNotARecordsFile, MessageStyle::Exclamation);

@@ -2,25 +2,23 @@
 
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/model/game_settings.h"
 #include "core/platform/platform.h"
-#include "core/windows/form1.h"
-#include "web/window_binder.h"
+#include "web/page_loop.h"
 
 namespace vendoria::web {
 
-// The browser as the game sees it. Like a desktop's event loop, the program takes the page's
-// queued input one event at a time; a message box or a modal window runs a nested loop over the
-// same queue until it closes, so the core's handlers stay synchronous.
+// The browser's services as the game sees them: storage (settings, the high-score table and a
+// running period in the browser's storage), links, sounds, the end. Its boxes and modal windows
+// run in the page's event loop (page_loop.h), which it owns.
 class WebPlatform : public Platform {
  public:
+  WebPlatform();
+
   // The session whose table an imported table replaces.
   void useSession(Session& session) { session_ = &session; }
 
@@ -49,17 +47,9 @@ class WebPlatform : public Platform {
 
   // Says at the start when the browser keeps nothing (its storage cannot be opened).
   void checkStorage();
-  // Draws the main window and takes its input from now on.
-  void showMainWindow(Form1& form);
-  // The main loop: until the program ends.
-  void run();
-  bool ended() const { return ended_; }
+  PageLoop& loop() { return loop_; }
 
  private:
-  void runUntil(const std::function<bool()>& done);
-  void dispatch(const std::vector<std::string>& event);
-  void windowInput(const std::vector<std::string>& event);
-  void mainWindowInput(const std::vector<std::string>& event);
   void importTable(const std::string& base64);
   void exportTable();
   // Every write to the browser's storage; a refused one is told to the player once a page load
@@ -69,22 +59,9 @@ class WebPlatform : public Platform {
   // Another tab of the site takes the game over: the period is kept as it stands after the
   // last move, and the program stops without touching storage again.
   void leave();
-  WindowBinder* windowNamed(const std::string& name);
-  // Only the topmost window takes input, and none while a message box is open.
-  bool takesInput(const WindowBinder* window) const;
-  // The main window becomes the active one again once nothing lies over it.
-  void activateMainWindow();
 
+  PageLoop loop_{*this};
   Session* session_ = nullptr;
-  Form1* form1_ = nullptr;
-  std::unique_ptr<WindowBinder> mainWindow_;
-  std::vector<WindowBinder*> dialogs_;
-  std::map<int, int> answers_;
-  int lastBox_ = 0;
-  int openBoxes_ = 0;
-  // How many input loops run, one inside the other: the main loop is the first.
-  int loops_ = 0;
-  bool ended_ = false;
   // The game went to another tab: what is stored is that tab's from now on.
   bool left_ = false;
   // A write was refused; whether the player has heard so.

@@ -38,7 +38,7 @@ FontSpec fitted(const WindowLayout& layout, const ControlPlace& row, const std::
 WindowBinder::WindowBinder(Form& form, const WindowLayout& layout, bool modal,
                            const std::vector<ControlHint>& hints)
     : form_(form), name_(form.name()), layout_(layout), narrow_(narrowLayout(layout.name)) {
-  buildWindow(layoutJson(layout, form.caption(), modal, hints, narrow_));
+  buildWindow(layoutJson(layout, form.caption(), modal, hints, narrow_, form.hearsMouseMoves()));
   for (const ControlPlace& row : layout.controls) {
     Control* control = form.find(row.name);
     if (!control) throw std::logic_error(name_ + " has no control " + std::string(row.name));

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "web/base64.h"
+#include "web/extras_data.h"
 #include "web/json_text.h"
+#include "web/page_events.h"
 #include "web/page_fields.h"
 #include "web/page_locale.h"
 
@@ -81,4 +83,56 @@ TEST(PageJson, TextsReachThePageAsTheCoreHoldsThem) {
   EXPECT_EQ(
       JsonObject{}.text("t", "R$ 1,00").number("n", 8.25).flag("f", false).raw("r", "[]").str(),
       R"({"t":"R$ 1,00","n":8.25,"f":false,"r":[]})");
+}
+
+TEST(PageHistory, DaysReachThePageAsValidJsonWithTheirRowAndTick) {
+  DayRecord day;
+  day.Day = 3;
+  day.Weather = DayWeather::Rain;
+  day.Temperature = 28;
+  day.Cash = Currency::fromDouble(-12.5);
+  day.Notice = "Falta de \"limão\"\nno mercado\\";
+  const std::string json = historyJson({day}, LocaleFacts::ptBR());
+  EXPECT_NE(json.find(R"("weather":"storm","weatherName":"Chuva","cells":["3","Chuva","28 °C",)"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find(R"("notice":"Falta de \"limão\"\nno mercado\\")"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("Falta de \"limão\" no mercado\\"])"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("cashCents":-1250)"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("tick":true)"), std::string::npos) << json;
+  EXPECT_EQ(historyJson({}, LocaleFacts::ptBR()), "[]");
+}
+
+// The page's input is read once: a kind the program knows with at least its fields; anything
+// else is dropped whole rather than half read.
+TEST(PageEvents, OnlyAKnownKindWithItsFieldsIsTaken) {
+  struct Case {
+    std::string joined;
+    std::optional<PageEventType> type;
+    bool playerMove;
+  };
+  const Case cases[] = {
+      {joined({"click", "Form1", "Command1"}), PageEventType::Click, true},
+      {joined({"up", "Form1", "Image1(1)", "2"}), PageEventType::Up, true},
+      {joined({"answer", "3", "6"}), PageEventType::Answer, false},
+      {"tick", PageEventType::Tick, false},
+      {joined({"move", "frmAbout", "frmAbout"}), PageEventType::Move, false},
+      {joined({"key", "press", "g"}), PageEventType::Key, true},
+      {"export", PageEventType::Export, false},
+      {joined({"click", "Form1"}), std::nullopt, false},
+      {joined({"answer", "3"}), std::nullopt, false},
+      {"activate", std::nullopt, false},
+      {"", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<PageEvent> event = parsePageEvent(c.joined);
+    ASSERT_EQ(event.has_value(), c.type.has_value()) << c.joined;
+    if (!event) continue;
+    EXPECT_EQ(event->type(), *c.type) << c.joined;
+    EXPECT_EQ(event->kind->playerMove, c.playerMove) << c.joined;
+  }
+  const std::optional<PageEvent> up = parsePageEvent(joined({"up", "Form1", "Label3"}));
+  ASSERT_TRUE(up);
+  EXPECT_EQ(up->field(1), "Label3");
+  EXPECT_EQ(up->field(2), "");  // no button sent: the left one
 }

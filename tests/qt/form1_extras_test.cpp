@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QToolTip>
 
 #include "qt/extras/form1_extras.h"
 #include "qt/form1_view_fixture.h"
@@ -134,9 +135,11 @@ TEST_F(Form1Extras_, SoundSwitchIsStoredAndTheClassicKeysStay) {
   QTest::keyClick(&view, Qt::Key_F3);
   EXPECT_FALSE(session.SoundOn);
   EXPECT_FALSE(sound->isChecked());
+  EXPECT_EQ(QToolTip::text(), "Som desligado");
   EXPECT_EQ(takeLines(), std::vector<std::string>{"setting write Som \"0\""});
   QTest::keyClick(&view, Qt::Key_F3);
   EXPECT_TRUE(session.SoundOn);
+  EXPECT_EQ(QToolTip::text(), "Som ligado");
   EXPECT_EQ(takeLines(), std::vector<std::string>{"setting write Som \"1\""});
 
   widget("Text1")->setFocus();

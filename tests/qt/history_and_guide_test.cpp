@@ -2,11 +2,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -20,9 +26,11 @@
 #include "core/model/stand_facts.h"
 #include "core/rules/supplies.h"
 #include "core/windows/form1_actions.h"
+#include "core/windows/history_look.h"
 #include "qt/extras/form1_extras.h"
 #include "qt/extras/guide_window.h"
 #include "qt/form1_view_fixture.h"
+#include "web/extras_data.h"
 
 namespace vendoria {
 namespace {
@@ -51,6 +59,67 @@ TEST_F(Form1ViewTest, HistoryWindowFollowsThePeriod) {
   form.TiPo[16].setCaption("0");
   form.load();
   EXPECT_EQ(table->rowCount(), 0);
+  history->close();
+}
+
+// The desktop's history and the page's read one table of the core: the same columns and row
+// texts, chart titles, series and colours.
+TEST_F(Form1ViewTest, DesktopAndPageHistoriesReadTheCoresTable) {
+  form.load();
+  view.show();
+  for (int i = 0; i < 2; ++i) form.Command1.click();
+  extras.action("history")->trigger();
+  QWidget* history = shownTopLevel("history");
+  ASSERT_NE(history, nullptr);
+  const QJsonObject page =
+      QJsonDocument::fromJson(QByteArray::fromStdString(web::historyLookJson())).object();
+  const QJsonArray pageDays = QJsonDocument::fromJson(QByteArray::fromStdString(web::historyJson(
+                                                          session.History.days(), form.locale)))
+                                  .array();
+
+  auto* table = history->findChild<QTableWidget*>();
+  ASSERT_NE(table, nullptr);
+  const QJsonArray pageColumns = page["columns"].toArray();
+  ASSERT_EQ(table->columnCount(), static_cast<int>(kHistoryColumns.size()));
+  ASSERT_EQ(pageColumns.size(), table->columnCount());
+  for (int c = 0; c < table->columnCount(); ++c) {
+    const QString core = QString::fromUtf8(kHistoryColumns[static_cast<std::size_t>(c)].title);
+    EXPECT_EQ(table->horizontalHeaderItem(c)->text(), core);
+    EXPECT_EQ(pageColumns[c].toObject()["title"].toString(), core);
+    for (int row = 0; row < table->rowCount(); ++row)
+      EXPECT_EQ(table->item(row, c)->text(),
+                pageDays[row].toObject()["cells"].toArray()[c].toString())
+          << row << "," << c;
+  }
+
+  // The charts by title, each with its series' names and colours.
+  QMap<QString, QStringList> desktop;
+  for (QChartView* view : history->findChildren<QChartView*>()) {
+    QStringList& series = desktop[view->chart()->title()];
+    for (QAbstractSeries* shown : view->chart()->series()) {
+      if (auto* line = qobject_cast<QLineSeries*>(shown))
+        series << line->name() + " " + line->color().name();
+      if (auto* bars = qobject_cast<QBarSeries*>(shown))
+        for (QBarSet* set : bars->barSets()) series << set->label() + " " + set->color().name();
+    }
+  }
+  QMap<QString, QStringList> onPage;
+  QMap<QString, QStringList> core;
+  for (const HistoryChart* chart : {&kMoneyChart, &kCupsChart}) {
+    QStringList& series = core[QString::fromUtf8(chart->title)];
+    for (const HistorySeries& s : chart->series)
+      series << QString::fromUtf8(s.name) + " " + QColor::fromRgb(s.rgb).name();
+  }
+  const QJsonObject charts = page["charts"].toObject();
+  for (const QString& name : charts.keys()) {
+    const QJsonObject chart = charts[name].toObject();
+    QStringList& series = onPage[chart["title"].toString()];
+    for (const QJsonValue s : chart["series"].toArray())
+      series << s["name"].toString() + " " + s["colour"].toString();
+  }
+  EXPECT_EQ(desktop, core);
+  EXPECT_EQ(onPage, core);
+  EXPECT_EQ(history->findChild<QLabel*>("empty")->text(), page["empty"].toString());
   history->close();
 }
 

@@ -46,9 +46,13 @@ TEST(QtTranslations, StandardButtonsReadInPortugueseWhateverTheLocale) {
     EXPECT_EQ(yesNoCancel, (QStringList{"Cancelar", "Não", "Sim"})) << locale;
     EXPECT_EQ(ok, QStringList{"OK"}) << locale;
   }
-  // Without the translation the same box would read in English: the test sees the difference.
+}
+
+// A box's buttons are the game's own captions: Portuguese even where Qt has no translation.
+TEST(QtTranslations, BoxButtonsAreTheGamesOwnWithoutATranslation) {
   QtPlatform platform;
-  EXPECT_EQ(buttonsOfNextBox(platform, 35), (QStringList{"Cancel", "No", "Yes"}));
+  EXPECT_EQ(buttonsOfNextBox(platform, 35), (QStringList{"Cancelar", "Não", "Sim"}));
+  EXPECT_EQ(buttonsOfNextBox(platform, 4), (QStringList{"Não", "Sim"}));
 }
 
 }  // namespace

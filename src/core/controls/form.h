@@ -22,6 +22,11 @@ class Form : public Captioned {
   }
   const std::vector<Control*>& controls() const { return controls_; }
 
+  // The mouse moves over `over`: one of the window's controls, or the window itself for its bare
+  // surface. Only a window that hears the moves is told of them.
+  virtual bool hearsMouseMoves() const { return false; }
+  virtual void mouseMove(Control& /*over*/) {}
+
   // Moves the keyboard focus; the view carries it out.
   void setFocus(Control& control) {
     if (onFocus) onFocus(control);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vendoria {
 
@@ -20,6 +21,9 @@ enum class AccessRole {
   Figure,       // a label showing a figure, read as "NAME: figure UNIT" with the figure live
   RadioButton,  // an option whose mark the window keeps
   Decoration,   // a copy drawn under or beside a text for its look: never read
+  List,         // a frame read as the list of the entries that follow it among the hints
+  ListEntry,    // one entry of that list, read "NAME text, text" from the live texts of
+                // `readWith` (the empty ones left out)
 };
 
 // In a tip, stands for the keyboard shortcut of the action that clicks the same control,
@@ -29,9 +33,10 @@ inline constexpr std::string_view kShortcutMark = "{shortcut}";
 struct ControlHint {
   std::string control;
   AccessRole role = AccessRole::Own;
-  std::string name = {};  // empty: the widget's own text
-  std::string unit = {};  // of a figure
-  std::string tip = {};   // the tooltip, also the screen reader's description
+  std::string name = {};                   // empty: the widget's own text
+  std::string unit = {};                   // of a figure
+  std::string tip = {};                    // the tooltip, also the screen reader's description
+  std::vector<std::string> readWith = {};  // of a list entry: the controls read as one
 };
 
 }  // namespace vendoria

@@ -28,6 +28,10 @@ inline constexpr const char* kPeriodHeldElsewhere =
 Program::Program(Platform& platform, RandomSource& random, LocaleFacts locale)
     : platform_(platform), random_(random), locale_(std::move(locale)) {}
 
+void Program::afterPlayerMove() {
+  if (form1_) attempt(platform_, [this] { keepRunningPeriod(form1_->stand); });
+}
+
 void Program::start() {
   loadSoundSetting(session, platform_);
   if (const auto kept = keptPeriodToContinue()) {

@@ -23,6 +23,12 @@ class Program {
   // Null until the setup dialog's first Ok.
   Form1* mainWindow() { return form1_.get(); }
 
+  // The step after each of the player's moves, once the move has run to its end: the running
+  // period is kept as it stands, for a front end that may be closed at any moment without a word
+  // (a browser's page). Called once a move, from the front end's main loop only: never in the
+  // middle of a day or under a dialog. A failure is skipped and reported.
+  void afterPlayerMove();
+
   Session session;
   // Heard once the main window exists and has loaded; the Qt side shows its view here.
   std::function<void(Form1&)> onMainWindowLoaded;

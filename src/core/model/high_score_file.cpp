@@ -51,6 +51,20 @@ void writeScore(std::string& bytes, std::size_t at, std::int32_t score) {
   for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
+// A C0 or C1 control character, or DEL: never part of a name the game wrote (the code page's
+// undefined bytes read as C1 controls).
+bool holdsControl(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x20 || c == 0x7F) return true;
+    if (c == 0xC2 && i + 1 < utf8.size()) {
+      const auto next = static_cast<unsigned char>(utf8[i + 1]);
+      if (next >= 0x80 && next <= 0x9F) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string highScoreRecords(const HighScoreTable& table) {
@@ -96,6 +110,17 @@ bool LoadHighScores(HighScoreTable& table, const fs::path& file) {
 bool SaveHighScores(const HighScoreTable& table, const fs::path& file) {
   if (file.empty()) return false;
   return updateFileHead(file, highScoreRecords(table));
+}
+
+std::optional<HighScoreTable> keptTableFromBytes(std::string_view bytes) {
+  if (bytes.size() < kHighScoreFileSize) return std::nullopt;
+  const std::string_view head = bytes.substr(0, kHighScoreFileSize);
+  HighScoreTable table = tableFromRecords(head);
+  if (highScoreRecords(table) != head) return std::nullopt;
+  for (const HighScoreEntry& entry : table)
+    if (holdsControl(entry.Name)) return std::nullopt;
+  if (RepairHighScores(table)) return std::nullopt;
+  return table;
 }
 
 }  // namespace vendoria

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/model/high_scores.h"
 
@@ -30,5 +32,12 @@ bool SaveHighScores(const HighScoreTable& table, const std::filesystem::path& fi
 // The 250 bytes of the table as the file holds them, and the table they hold (unrepaired).
 std::string highScoreRecords(const HighScoreTable& table);
 HighScoreTable tableFromRecords(std::string_view records);
+
+// The table a file's bytes hold when they are a high-score table as the game keeps it: at least
+// 250 bytes, of which the first 250 read back unchanged, with names of printable characters and
+// every entry at or above the floor (a kept table is always repaired). None for anything else,
+// so that a table brought from elsewhere replaces the player's only when it is one. Bytes past
+// 250 are never read, as in the file.
+std::optional<HighScoreTable> keptTableFromBytes(std::string_view bytes);
 
 }  // namespace vendoria

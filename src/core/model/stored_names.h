@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <string>
+
 namespace vendoria {
 
 // The names of what the game keeps between runs. The per-user settings live under the
@@ -27,6 +29,12 @@ inline constexpr const char* SetAsideEnding = ".bad";
 // Beside the table and the kept period, the files whose advisory locks say who is writing the
 // one and who plays the other; they stay, empty, and are never removed while in use.
 inline constexpr const char* LockEnding = ".lock";
+
+// Where a store of keys and values (a browser's) keeps everything: under the same two names,
+// "ORGANISATION/APPLICATION/".
+inline std::string keyPrefix() {
+  return std::string(Organisation) + "/" + Application + "/";
+}
 }  // namespace StoredNames
 
 }  // namespace vendoria

@@ -10,7 +10,7 @@ namespace vendoria {
 
 class Dialog;
 
-// Message box styles: a button set plus an icon.
+// Message box styles: a button set plus an icon (box_style.h decodes them).
 namespace MessageStyle {
 inline constexpr int Plain = 0;  // OK only, no icon
 inline constexpr int Stop = 16;
@@ -25,6 +25,7 @@ inline constexpr int Information = 64;
 namespace Answer {
 inline constexpr int Ok = 1;
 inline constexpr int Cancel = 2;
+inline constexpr int Retry = 4;
 inline constexpr int Yes = 6;
 inline constexpr int No = 7;
 }  // namespace Answer

@@ -3,6 +3,7 @@
 #include "core/platform/scripted_platform.h"
 
 #include "core/controls/form.h"
+#include "core/platform/box_style.h"
 #include "core/platform/transcript_text.h"
 
 namespace vendoria {
@@ -13,15 +14,11 @@ void ScriptedPlatform::say(const std::string& line) {
 }
 
 int ScriptedPlatform::defaultAnswer(int style) {
-  switch (style % 16) {
-    case 3:  // Yes, No, Cancel
-    case 4:  // Yes, No
-      return Answer::No;
-    case 5:  // Retry, Cancel
-      return Answer::Cancel;
-    default:
-      return Answer::Ok;
-  }
+  const BoxStyle box = decodeBoxStyle(style);
+  for (const int answer : {Answer::Ok, Answer::No, Answer::Cancel})
+    for (const BoxButton& button : box.buttons)
+      if (button.answer == answer) return answer;
+  return Answer::Ok;
 }
 
 int ScriptedPlatform::showMessage(const std::string& text, int style, const std::string& title) {

@@ -6,6 +6,30 @@
 #include <string>
 
 namespace vendoria {
+namespace {
+
+// The high-score table is read as a list, top to bottom, each entry once: its place, the name
+// and the score; the score (read with its name) and the shadow copies are not read again.
+std::vector<ControlHint> highScoreHints() {
+  std::vector<ControlHint> hints{{"Frame1", AccessRole::List, "Placar"}};
+  for (int place = 1; place <= 5; ++place) {
+    const std::string index = "(" + std::to_string(place) + ")";
+    hints.push_back({"Label4" + index,
+                     AccessRole::ListEntry,
+                     std::to_string(place) + "º lugar:",
+                     "",
+                     "",
+                     {"Label4" + index, "Label6" + index}});
+  }
+  for (int place = 1; place <= 5; ++place) {
+    const std::string index = "(" + std::to_string(place) + ")";
+    for (const char* label : {"Label6", "Label5", "Label7"})
+      hints.push_back({label + index, AccessRole::Decoration});
+  }
+  return hints;
+}
+
+}  // namespace
 
 const std::vector<ControlHint>& dialogHints(std::string_view dialog) {
   static const std::map<std::string, std::vector<ControlHint>, std::less<>> kHints{
@@ -30,17 +54,7 @@ const std::vector<ControlHint>& dialogHints(std::string_view dialog) {
       {"MarcaDor", {{"Text1", AccessRole::Own, "Seu nome"}}},
       {"frmAbout",
        {{"img1", AccessRole::Graphic, "Ícone do Vendoria"}, {"Label1(3)", AccessRole::Decoration}}},
-      {"Form2",
-       {{"Label5(1)", AccessRole::Decoration},
-        {"Label5(2)", AccessRole::Decoration},
-        {"Label5(3)", AccessRole::Decoration},
-        {"Label5(4)", AccessRole::Decoration},
-        {"Label5(5)", AccessRole::Decoration},
-        {"Label7(1)", AccessRole::Decoration},
-        {"Label7(2)", AccessRole::Decoration},
-        {"Label7(3)", AccessRole::Decoration},
-        {"Label7(4)", AccessRole::Decoration},
-        {"Label7(5)", AccessRole::Decoration}}},
+      {"Form2", highScoreHints()},
   };
   static const std::vector<ControlHint> kNone;
   const auto found = kHints.find(dialog);

@@ -35,7 +35,8 @@ class frmAbout : public Dialog {
   void load() override;
   // The mouse moves over `over`: one of the dialog's controls, or the dialog itself for its
   // bare surface (the bands and lines included).
-  void mouseMove(Control& over);
+  bool hearsMouseMoves() const override { return true; }
+  void mouseMove(Control& over) override;
 
  private:
   void openLink(int index);

@@ -10,6 +10,8 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "core/windows/history_look.h"
+
 namespace vendoria {
 namespace {
 
@@ -31,23 +33,25 @@ QValueAxis* valueAxis(const QString& title, double lowest, double highest) {
   return axis;
 }
 
-bool labelled(int day, int interval) {
-  return day % interval == 0 || interval == 1;
+QString text(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+QColor colour(const HistorySeries& series) {
+  return QColor::fromRgb(static_cast<QRgb>(series.rgb));
 }
 
 }  // namespace
 
-int dayTickInterval(int days) {
-  if (days <= 20) return 1;
-  return days <= 60 ? 5 : 10;
-}
-
 void chartMoney(QChart& chart, const std::vector<DayRecord>& days) {
   clear(chart);
+  const auto& [cashLook, scoreLook] = kMoneyChart.series;
   auto* cash = new QLineSeries;
-  cash->setName(QStringLiteral("Em caixa ($)"));
+  cash->setName(text(cashLook.name));
+  cash->setColor(colour(cashLook));
   auto* score = new QLineSeries;
-  score->setName(QStringLiteral("Placar"));
+  score->setName(text(scoreLook.name));
+  score->setColor(colour(scoreLook));
   double cashLow = 0, cashHigh = 0, scoreLow = 0, scoreHigh = 0;
   for (const DayRecord& day : days) {
     const double c = day.Cash.toDouble();
@@ -64,15 +68,15 @@ void chartMoney(QChart& chart, const std::vector<DayRecord>& days) {
   const int last = days.empty() ? 1 : days.back().Day;
   const int interval = dayTickInterval(last - first + 1);
   auto* dayAxis = new QValueAxis;
-  dayAxis->setTitleText(QStringLiteral("Dia"));
+  dayAxis->setTitleText(text(kHistoryDayAxis));
   dayAxis->setRange(first, std::max(last, first + 1));
   dayAxis->setLabelFormat(QStringLiteral("%d"));
   dayAxis->setTickType(QValueAxis::TicksDynamic);
   dayAxis->setTickAnchor(interval == 1 ? first : 0);
   dayAxis->setTickInterval(interval);
   chart.addAxis(dayAxis, Qt::AlignBottom);
-  QValueAxis* cashAxis = valueAxis(QStringLiteral("$"), cashLow, cashHigh);
-  QValueAxis* scoreAxis = valueAxis(QStringLiteral("Placar"), scoreLow, scoreHigh);
+  QValueAxis* cashAxis = valueAxis(text(kMoneyChart.leftAxis), cashLow, cashHigh);
+  QValueAxis* scoreAxis = valueAxis(text(kMoneyChart.rightAxis), scoreLow, scoreHigh);
   chart.addAxis(cashAxis, Qt::AlignLeft);
   chart.addAxis(scoreAxis, Qt::AlignRight);
   cash->attachAxis(dayAxis);
@@ -83,10 +87,11 @@ void chartMoney(QChart& chart, const std::vector<DayRecord>& days) {
 
 void chartCups(QChart& chart, const std::vector<DayRecord>& days) {
   clear(chart);
-  auto* made = new QBarSet(QStringLiteral("Copos feitos"));
-  auto* sold = new QBarSet(QStringLiteral("Copos vendidos"));
-  made->setColor(QColor(255, 220, 60));
-  sold->setColor(QColor(60, 160, 60));
+  const auto& [madeLook, soldLook] = kCupsChart.series;
+  auto* made = new QBarSet(text(madeLook.name));
+  auto* sold = new QBarSet(text(soldLook.name));
+  made->setColor(colour(madeLook));
+  sold->setColor(colour(soldLook));
   double most = 0;
   for (const DayRecord& day : days) {
     *made << day.CupsMade;
@@ -100,16 +105,16 @@ void chartCups(QChart& chart, const std::vector<DayRecord>& days) {
   // Bars stand at 0, 1, 2...: the axis names the labelled days at their bars, rather than a
   // category for each day, whose labels crowd into dots.
   auto* dayAxis = new QCategoryAxis;
-  dayAxis->setTitleText(QStringLiteral("Dia"));
+  dayAxis->setTitleText(text(kHistoryDayAxis));
   dayAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   dayAxis->setStartValue(-0.5);
   dayAxis->setRange(-0.5, std::max<double>(days.size(), 1) - 0.5);
   const int interval = days.empty() ? 1 : dayTickInterval(days.back().Day - days.front().Day + 1);
   for (std::size_t i = 0; i < days.size(); ++i)
-    if (labelled(days[i].Day, interval))
+    if (labelledDay(days[i].Day, interval))
       dayAxis->append(QString::number(days[i].Day), static_cast<double>(i));
   chart.addAxis(dayAxis, Qt::AlignBottom);
-  QValueAxis* cupAxis = valueAxis(QStringLiteral("Copos"), 0, most);
+  QValueAxis* cupAxis = valueAxis(text(kCupsChart.leftAxis), 0, most);
   chart.addAxis(cupAxis, Qt::AlignLeft);
   bars->attachAxis(dayAxis);
   bars->attachAxis(cupAxis);

@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/model/number_text.h"
-#include "modules/history/day_weather.h"
+#include "core/windows/form1_actions.h"
+#include "core/windows/history_look.h"
 #include "modules/history/history_charts.h"
 #include "qt/platform/history_module.h"
 
@@ -28,8 +28,8 @@ namespace {
 constexpr QSize kFirstSize(800, 560);
 constexpr QSize kLeastSize(480, 420);
 
-QString money(Currency amount, const LocaleFacts& locale) {
-  return QString::fromStdString(formatPattern(amount, Pattern::Money, locale));
+QString text(const std::string& utf8) {
+  return QString::fromStdString(utf8);
 }
 
 QChartView* chartView(const QString& title, QWidget* parent) {
@@ -45,39 +45,29 @@ QChartView* chartView(const QString& title, QWidget* parent) {
   return view;
 }
 
-enum Column {
-  Day,
-  Weather,
-  Temperature,
-  Made,
-  Sold,
-  Snacks,
-  Takings,
-  Costs,
-  Cash,
-  Score,
-  Notice,
-  Count
-};
+// The history action's text names the window, as the menu names it.
+std::string historyTitle() {
+  for (const WindowAction& action : form1Actions())
+    if (action.name == kHistoryAction) return action.text;
+  return {};
+}
 
 }  // namespace
 
 HistoryWindow::HistoryWindow(PeriodHistory& history, const LocaleFacts& locale, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history), locale_(locale) {
   setObjectName(QStringLiteral("history"));
-  setWindowTitle(QStringLiteral("Vendoria — Histórico do período"));
-  setAccessibleName(QStringLiteral("Histórico do período"));
+  setWindowTitle(QStringLiteral("Vendoria — ") + text(historyTitle()));
+  setAccessibleName(text(historyTitle()));
 
-  moneyView_ = chartView(QStringLiteral("Caixa e placar por dia"), this);
-  cupsView_ = chartView(QStringLiteral("Copos feitos e vendidos por dia"), this);
+  moneyView_ = chartView(text(kMoneyChart.title), this);
+  cupsView_ = chartView(text(kCupsChart.title), this);
 
-  table_ = new QTableWidget(0, Column::Count, this);
-  table_->setAccessibleName(QStringLiteral("Dias do período"));
-  table_->setHorizontalHeaderLabels(
-      {QStringLiteral("Dia"), QStringLiteral("Tempo"), QStringLiteral("Temp. máx."),
-       QStringLiteral("Copos feitos"), QStringLiteral("Vendidos"), QStringLiteral("Sg vend."),
-       QStringLiteral("Vendas"), QStringLiteral("Custos"), QStringLiteral("Em caixa"),
-       QStringLiteral("Placar"), QStringLiteral("Notícia do dia")});
+  table_ = new QTableWidget(0, static_cast<int>(kHistoryColumns.size()), this);
+  table_->setAccessibleName(text(kHistoryTableName));
+  QStringList titles;
+  for (const HistoryColumn& column : kHistoryColumns) titles << text(column.title);
+  table_->setHorizontalHeaderLabels(titles);
   table_->verticalHeader()->setVisible(false);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -93,10 +83,10 @@ HistoryWindow::HistoryWindow(PeriodHistory& history, const LocaleFacts& locale, 
   charts->addWidget(cupsView_);
   charts->setChildrenCollapsible(false);
   auto* tabs = new QTabWidget(this);
-  tabs->addTab(charts, QStringLiteral("&Gráficos"));
-  tabs->addTab(table_, QStringLiteral("&Dias"));
+  tabs->addTab(charts, text(kHistoryChartsTab));
+  tabs->addTab(table_, text(kHistoryDaysTab));
 
-  auto* empty = new QLabel(QStringLiteral("Ainda não há dias jogados."), this);
+  auto* empty = new QLabel(text(kHistoryEmpty), this);
   empty->setObjectName(QStringLiteral("empty"));
   empty->setAlignment(Qt::AlignCenter);
 
@@ -138,26 +128,17 @@ void HistoryWindow::refreshTable() {
   table_->setRowCount(static_cast<int>(days.size()));
   for (int row = 0; row < static_cast<int>(days.size()); ++row) {
     const DayRecord& day = days[static_cast<std::size_t>(row)];
-    const auto cell = [&](int column, const QString& text, bool right = true) {
-      auto* item = new QTableWidgetItem(text);
-      if (right) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      table_->setItem(row, column, item);
-      return item;
-    };
-    cell(Column::Day, QString::number(day.Day));
-    cell(Column::Weather, weatherName(day.Weather), false)
-        ->setIcon(QIcon(weatherPicture(day.Weather)));
-    cell(Column::Temperature, QStringLiteral("%1 °C").arg(day.Temperature));
-    cell(Column::Made, QString::number(day.CupsMade));
-    cell(Column::Sold, QString::number(day.CupsSold));
-    cell(Column::Snacks, QString::number(day.SnacksSold));
-    cell(Column::Takings, money(day.Takings, locale_));
-    cell(Column::Costs, money(day.Costs, locale_));
-    cell(Column::Cash, money(day.Cash, locale_));
-    cell(Column::Score, QString::number(day.Score));
-    // The strip's lines on one line; the whole notice in the cell's tooltip.
-    const QString notice = QString::fromStdString(day.Notice).simplified();
-    cell(Column::Notice, notice, false)->setToolTip(QString::fromStdString(day.Notice));
+    const auto cells = historyCells(day, locale_);
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+      auto* item = new QTableWidgetItem(text(cells[column]));
+      if (kHistoryColumns[column].number) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (column == kHistoryWeatherColumn)
+        item->setIcon(QIcon(QStringLiteral(":/pictures/%1.svg")
+                                .arg(QString::fromUtf8(weatherLook(day.Weather).picture))));
+      // The whole notice in its one-line cell's tooltip.
+      if (column == kHistoryNoticeColumn) item->setToolTip(text(day.Notice));
+      table_->setItem(row, static_cast<int>(column), item);
+    }
   }
   if (!days.empty()) table_->scrollToBottom();
 }

@@ -119,6 +119,10 @@ QAccessible::Role toRole(AccessRole role) {
       return QAccessible::RadioButton;
     case AccessRole::Figure:
       return QAccessible::StaticText;
+    case AccessRole::List:
+      return QAccessible::List;
+    case AccessRole::ListEntry:
+      return QAccessible::ListItem;
     case AccessRole::Own:
     case AccessRole::Decoration:
       break;
@@ -183,11 +187,32 @@ void describe(QWidget& widget, const QString& name, const QString& description) 
 
 void applyHints(const std::vector<ControlHint>& hints, const WidgetLookup& widgetFor,
                 const ShortcutText& shortcutFor) {
+  QWidget* list = nullptr;
+  QList<QObject*> entries;
+  const auto endList = [&] {
+    if (list) setAccessibleChildren(*list, QAccessible::List, entries);
+    list = nullptr;
+    entries.clear();
+  };
   for (const ControlHint& hint : hints) {
     QWidget* widget = widgetFor(hint.control);
     if (!widget) continue;
     if (hint.role == AccessRole::Decoration) {
       hideFromScreenReaders(*widget);
+      continue;
+    }
+    if (hint.role == AccessRole::List) {
+      endList();
+      list = widget;
+      widget->setAccessibleName(toQString(hint.name));
+      continue;
+    }
+    if (hint.role == AccessRole::ListEntry) {
+      QList<QObject*> texts;
+      for (const std::string& control : hint.readWith)
+        if (QWidget* read = widgetFor(control)) texts << read;
+      setAccessibleRow(*widget, toQString(hint.name), texts);
+      if (list) entries << widget;
       continue;
     }
     if (hint.role == AccessRole::Figure) {
@@ -204,6 +229,7 @@ void applyHints(const std::vector<ControlHint>& hints, const WidgetLookup& widge
     widget->setToolTip(tip);
     widget->setAccessibleDescription(tip);
   }
+  endList();
 }
 
 }  // namespace vendoria

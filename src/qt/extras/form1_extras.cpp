@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QToolTip>
 
 #include "core/rules/window_size.h"
 #include "core/windows/form1_hints.h"
@@ -37,7 +38,12 @@ Form1Extras::Form1Extras(Form1View& view)
     if (row.name == kSoundAction) {
       action->setCheckable(true);
       action->setChecked(form.session.SoundOn);
-      connect(action, &QAction::toggled, this, [&form](bool on) { form.switchSound(on); });
+      connect(action, &QAction::toggled, this, [this, &form](bool on) {
+        form.switchSound(on);
+        // A brief sign of the switch's state: F3 shows nothing else.
+        QToolTip::showText(view_.mapToGlobal(view_.rect().center()),
+                           QString::fromUtf8(on ? kSoundOnSign : kSoundOffSign), &view_, {}, 2000);
+      });
     }
   }
 

@@ -8,11 +8,13 @@
 #include <cstring>
 #include <utility>
 
+#include "core/model/stored_names.h"
+
 namespace vendoria {
 
 void applyDesktopIdentity(const QString& version) {
-  QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisation));
-  QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
+  QCoreApplication::setOrganizationName(QString::fromLatin1(StoredNames::Organisation));
+  QCoreApplication::setApplicationName(QString::fromLatin1(StoredNames::Application));
   QCoreApplication::setApplicationVersion(version);
   // X11 takes the window class from the application name, Wayland the desktop entry from here.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
@@ -26,7 +28,7 @@ struct StreamNameVariable {
   bool setHere = false;
 };
 std::array<StreamNameVariable, 2> streamNames = {{
-    {"PULSE_PROP_OVERRIDE_application.name", kApplication},
+    {"PULSE_PROP_OVERRIDE_application.name", StoredNames::Application},
     {"PULSE_PROP_OVERRIDE_application.icon_name", kDesktopFileName},
 }};
 

@@ -7,10 +7,9 @@
 
 namespace vendoria {
 
-// How the desktop knows the game: the per-user folders (organisation/application), the window
-// class the desktop entry names (StartupWMClass) and the entry's own name.
-inline constexpr const char* kOrganisation = "Tavrenko";
-inline constexpr const char* kApplication = "Vendoria";
+// How the desktop knows the game: the per-user folders (organisation/application, as
+// core/model/stored_names.h names them), the window class the desktop entry names
+// (StartupWMClass) and the entry's own name.
 inline constexpr const char* kDesktopFileName = "example.tavrenko.Vendoria";
 
 // Gives the running application those names and `version`. The settings are untouched: they

@@ -2,6 +2,7 @@
 
 #include "qt/platform/qt_platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -15,6 +16,7 @@
 
 #include "core/controls/form.h"
 #include "core/controls/look.h"
+#include "core/platform/box_style.h"
 #include "qt/platform/desktop_identity.h"
 
 namespace vendoria {
@@ -33,49 +35,35 @@ constexpr int NoHandler = 31;  // the desktop has no handler for it, or refused 
 // Raised (errorNumber) rather than returned: the target is not an address at all.
 constexpr int kInvalidTargetError = 5;
 
-struct BoxStyle {
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-  // Pressed by Esc and by the window's close button: never Yes.
-  QMessageBox::StandardButton dismiss = QMessageBox::Ok;
-};
+QMessageBox::Icon boxIcon(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::Stop:
+      return QMessageBox::Critical;
+    case BoxIcon::Question:
+      return QMessageBox::Question;
+    case BoxIcon::Exclamation:
+      return QMessageBox::Warning;
+    case BoxIcon::Information:
+      return QMessageBox::Information;
+    case BoxIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
 
-// A style is a button set (the low four bits) plus an icon.
-BoxStyle boxStyle(int style) {
-  BoxStyle box;
-  switch (style & 0x70) {
-    case 16:
-      box.icon = QMessageBox::Critical;
-      break;
-    case 32:
-      box.icon = QMessageBox::Question;
-      break;
-    case 48:
-      box.icon = QMessageBox::Warning;
-      break;
-    case 64:
-      box.icon = QMessageBox::Information;
-      break;
+QMessageBox::StandardButton standardButton(int answer) {
+  switch (answer) {
+    case Answer::Cancel:
+      return QMessageBox::Cancel;
+    case Answer::Yes:
+      return QMessageBox::Yes;
+    case Answer::No:
+      return QMessageBox::No;
+    case Answer::Retry:
+      return QMessageBox::Retry;
     default:
-      break;
+      return QMessageBox::Ok;
   }
-  switch (style & 0x0f) {
-    case 1:
-      box.buttons = QMessageBox::Ok | QMessageBox::Cancel;
-      box.dismiss = QMessageBox::Cancel;
-      break;
-    case 3:
-      box.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-      box.dismiss = QMessageBox::Cancel;
-      break;
-    case 4:
-      box.buttons = QMessageBox::Yes | QMessageBox::No;
-      box.dismiss = QMessageBox::No;
-      break;
-    default:
-      break;
-  }
-  return box;
 }
 
 int answerFor(QMessageBox::StandardButton button) {
@@ -88,6 +76,8 @@ int answerFor(QMessageBox::StandardButton button) {
       return Answer::Yes;
     case QMessageBox::No:
       return Answer::No;
+    case QMessageBox::Retry:
+      return Answer::Retry;
     default:
       return 0;
   }
@@ -99,17 +89,23 @@ QtPlatform::QtPlatform() : exitReceiver_(std::make_unique<QObject>()) {}
 QtPlatform::~QtPlatform() = default;
 
 int QtPlatform::showMessage(const std::string& text, int style, const std::string& title) {
-  const BoxStyle look = boxStyle(style);
-  if (ended_) return answerFor(look.dismiss);
-  QMessageBox box(look.icon, qs(title.empty() ? appFacts().title : title), qs(text), look.buttons,
-                  QApplication::activeWindow());
+  const BoxStyle look = decodeBoxStyle(style);
+  if (ended_) return look.dismiss;
+  QMessageBox::StandardButtons buttons;
+  for (const BoxButton& button : look.buttons) buttons |= standardButton(button.answer);
+  QMessageBox box(boxIcon(look.icon), qs(title.empty() ? appFacts().title : title), qs(text),
+                  buttons, QApplication::activeWindow());
+  // The buttons' captions are the game's own, whatever language Qt speaks.
+  for (const BoxButton& button : look.buttons)
+    box.button(standardButton(button.answer))->setText(QString::fromUtf8(button.caption));
   // Game texts are plain: a '<' must not turn them into markup, and '\n' breaks the line.
   box.setTextFormat(Qt::PlainText);
-  box.setEscapeButton(look.dismiss);
+  box.setDefaultButton(standardButton(look.buttons.front().answer));
+  box.setEscapeButton(standardButton(look.dismiss));
   box.exec();
   // No button clicked means the box was closed some other way (the program ending, say).
   const int answer = box.clickedButton() ? answerFor(box.standardButton(box.clickedButton())) : 0;
-  return answer != 0 ? answer : answerFor(look.dismiss);
+  return answer != 0 ? answer : look.dismiss;
 }
 
 void QtPlatform::beep() {

@@ -6,8 +6,10 @@
 // with, and a build's cache goes once no open page uses it.
 'use strict';
 
+// clang-format off
 const build = 'vendoria-@VERSION@';
 const files = @FILES@;
+// clang-format on
 // Which build each open page opened with; kept in a cache, since the browser may stop the
 // worker between two of a page's requests.
 const pages = 'vendoria-pages';
@@ -17,36 +19,36 @@ const tidied = new Set();
 
 // Only the program's build this browser runs: the page chooses the same way.
 const suspends =
-  typeof WebAssembly.Suspending === 'function' && typeof WebAssembly.promising === 'function';
+    typeof WebAssembly.Suspending === 'function' && typeof WebAssembly.promising === 'function';
 const otherProgram = suspends ? /^vendoria-asyncify\./ : /^vendoria\.(js|wasm)$/;
 // Only the clips the page plays, as it registered the worker ('?clips=ogg' or '?clips=mp3'; a
 // worker can ask no audio element): both when it did not say.
 const clips = new URL(self.location.href).searchParams.get('clips');
-const otherClips = { ogg: /^sounds\/.*\.mp3$/, mp3: /^sounds\/.*\.ogg$/ }[clips] || /^$/;
+const otherClips = {
+  ogg: /^sounds\/.*\.mp3$/,
+  mp3: /^sounds\/.*\.ogg$/
+}[clips] ||
+    /^$/;
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(
-    (async () => {
-      const cache = await caches.open(build);
-      // Past the browser's HTTP cache, which may still hold an older build's files.
-      const wanted = files.filter((file) => !otherProgram.test(file) && !otherClips.test(file));
-      await cache.addAll(wanted.map((file) => new Request(file, { cache: 'no-cache' })));
-      await self.skipWaiting();
-    })()
-  );
+  event.waitUntil((async () => {
+    const cache = await caches.open(build);
+    // Past the browser's HTTP cache, which may still hold an older build's files.
+    const wanted = files.filter((file) => !otherProgram.test(file) && !otherClips.test(file));
+    await cache.addAll(wanted.map((file) => new Request(file, {cache: 'no-cache'})));
+    await self.skipWaiting();
+  })());
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(
-    (async () => {
-      // Pages opened before this build was installed came from the network: they are its.
-      for (const client of await self.clients.matchAll({ includeUncontrolled: true })) {
-        if (!(await buildOf(client.id))) await keep(client.id, build);
-      }
-      await self.clients.claim();
-      await tidy();
-    })()
-  );
+  event.waitUntil((async () => {
+    // Pages opened before this build was installed came from the network: they are its.
+    for (const client of await self.clients.matchAll({includeUncontrolled: true})) {
+      if (!(await buildOf(client.id))) await keep(client.id, build);
+    }
+    await self.clients.claim();
+    await tidy();
+  })());
 });
 
 self.addEventListener('fetch', (event) => {
@@ -71,7 +73,7 @@ async function answer(event) {
   if (from !== build && !(await caches.has(from))) from = build;
   const url = new URL(request.url);
   if (url.pathname.endsWith('/')) url.pathname += 'index.html';
-  const kept = await (await caches.open(from)).match(url.href, { ignoreSearch: true });
+  const kept = await (await caches.open(from)).match(url.href, {ignoreSearch: true});
   return kept || fetch(request);
 }
 
@@ -96,7 +98,7 @@ async function buildOf(client) {
 
 // Forgets closed pages, then every build's cache that no open page uses.
 async function tidy() {
-  const clients = await self.clients.matchAll({ includeUncontrolled: true });
+  const clients = await self.clients.matchAll({includeUncontrolled: true});
   const open = new Set(clients.map((client) => client.id));
   const cache = await caches.open(pages);
   const used = new Set([build, pages]);

@@ -12,7 +12,7 @@ globalThis.VendoriaAudio = (() => {
   const clipNames = ['S01', 'S02', 'S03', 'S04'];
   // A clip that is not ready this long after it was asked for is not worth hearing.
   const patienceMs = 5000;
-  const audio = { base: 'sounds/', log: [] };
+  const audio = {base: 'sounds/', log: []};
   let context = null;
   let playing = null;
   const buffers = new Map();
@@ -24,11 +24,11 @@ globalThis.VendoriaAudio = (() => {
   function load(name) {
     if (!buffers.has(name)) {
       const buffer = fetch(audio.base + name + clipType)
-        .then((answer) => {
-          if (!answer.ok) throw new Error(name + ': ' + answer.status);
-          return answer.arrayBuffer();
-        })
-        .then((bytes) => context.decodeAudioData(bytes));
+                         .then((answer) => {
+                           if (!answer.ok) throw new Error(name + ': ' + answer.status);
+                           return answer.arrayBuffer();
+                         })
+                         .then((bytes) => context.decodeAudioData(bytes));
       // A clip that failed to load is tried again the next time.
       buffer.catch(() => buffers.delete(name));
       buffers.set(name, buffer);
@@ -47,27 +47,27 @@ globalThis.VendoriaAudio = (() => {
   }
   // Some browsers count only a release or a click as the gesture that lets a page sound.
   for (const kind of ['pointerdown', 'pointerup', 'click', 'keydown'])
-    document.addEventListener(kind, unlock, { capture: true, passive: true });
+    document.addEventListener(kind, unlock, {capture: true, passive: true});
 
   audio.play = (name) => {
     const clip = String(name).toUpperCase();
     if (!context || !clipNames.includes(clip)) return;
     const asked = performance.now();
     load(clip)
-      .then((buffer) => {
-        if (performance.now() - asked > patienceMs) return;
-        if (playing) playing.stop();
-        const source = context.createBufferSource();
-        source.buffer = buffer;
-        source.connect(context.destination);
-        source.onended = () => {
-          if (playing === source) playing = null;
-        };
-        source.start();
-        playing = source;
-        audio.log.push(clip);
-      })
-      .catch(() => {});
+        .then((buffer) => {
+          if (performance.now() - asked > patienceMs) return;
+          if (playing) playing.stop();
+          const source = context.createBufferSource();
+          source.buffer = buffer;
+          source.connect(context.destination);
+          source.onended = () => {
+            if (playing === source) playing = null;
+          };
+          source.start();
+          playing = source;
+          audio.log.push(clip);
+        })
+        .catch(() => {});
   };
 
   audio.beep = () => {

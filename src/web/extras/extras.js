@@ -4,7 +4,8 @@
 // (F2) and the sound switch (F3), the tooltips and screen-reader names, the sounds, and the
 // high-score table's export and import. The program tells it the rest through
 // VendoriaExtras.hear(what, json) (web/extras_bridge.cpp): 'mouse', the main window's controls
-// that answer the mouse; 'sound', whether the clips play; 'history', the period's days.
+// that answer the mouse; 'historyLook', the history's titles and series; 'sound', whether the
+// clips play; 'history', the period's days.
 'use strict';
 
 globalThis.VendoriaExtras = (() => {
@@ -30,11 +31,16 @@ globalThis.VendoriaExtras = (() => {
   // Each action as the mouse would do it: the control's click, so the rules answer the same.
   function run(action) {
     VendoriaMenu.close();
-    if (action.name === 'guide') VendoriaPanels.guide();
-    else if (action.name === 'history') VendoriaPanels.history();
-    else if (!mainOnTop()) return;
-    else if (action.name === 'sound') page.send('sound', soundOn ? '0' : '1');
-    else if (action.control) page.send('click', 'Form1', action.control);
+    if (action.name === 'guide')
+      VendoriaPanels.guide(action.text);
+    else if (action.name === 'history')
+      VendoriaPanels.history(action.text);
+    else if (!mainOnTop())
+      return;
+    else if (action.name === 'sound')
+      page.send('sound', soundOn ? '0' : '1');
+    else if (action.control)
+      page.send('click', 'Form1', action.control);
   }
   const runNamed = (name) => {
     const action = actions.find((a) => a.name === name);
@@ -48,15 +54,19 @@ globalThis.VendoriaExtras = (() => {
     const menu = target && target.closest('.vx-menu');
     if (!menu && !(target && target.closest('.vx-panel'))) return;
     event.stopPropagation();
-    if (menu) VendoriaMenu.key(event);
-    else if (event.key === 'Escape' && VendoriaPanels.closeFrom(target)) event.preventDefault();
-    else VendoriaPanels.keys(event);
+    if (menu)
+      VendoriaMenu.key(event);
+    else if (event.key === 'Escape' && VendoriaPanels.closeFrom(target))
+      event.preventDefault();
+    else
+      VendoriaPanels.keys(event);
   }, true);
+  // The page's own actions (the guide, the history, the sound switch) by their shortcuts.
   VendoriaPanels.keys = (event) => {
-    const name = { F1: 'guide', F2: 'history', F3: 'sound' }[event.key];
-    if (!name) return;
+    const action = actions.find((a) => !a.control && a.shortcut === event.key);
+    if (!action) return;
     event.preventDefault();
-    if (!event.repeat) runNamed(name);
+    if (!event.repeat) run(action);
   };
 
   function menuEntries() {
@@ -64,13 +74,16 @@ globalThis.VendoriaExtras = (() => {
     for (const action of actions) {
       if (action.separatorBefore) entries.push('separator');
       entries.push({
-        name: action.name, text: action.text, shortcut: keyText(action.shortcut),
-        checked: action.name === 'sound' ? soundOn : undefined, run: () => run(action),
+        name: action.name,
+        text: action.text,
+        shortcut: keyText(action.shortcut),
+        checked: action.name === 'sound' ? soundOn : undefined,
+        run: () => run(action),
       });
     }
     entries.push('separator');
-    entries.push({ name: 'export', text: 'Exportar recordes', run: VendoriaRecords.exportTable });
-    entries.push({ name: 'import', text: 'Importar recordes', run: VendoriaRecords.chooseFile });
+    entries.push({name: 'export', text: 'Exportar recordes', run: VendoriaRecords.exportTable});
+    entries.push({name: 'import', text: 'Importar recordes', run: VendoriaRecords.chooseFile});
     return entries;
   }
 
@@ -79,7 +92,10 @@ globalThis.VendoriaExtras = (() => {
   function showMenu(x, y, withKeys = !coarse.matches) {
     if (!actions.length || !mainOnTop()) return;
     const entries = menuEntries();
-    if (!withKeys) entries.forEach((entry) => { if (entry !== 'separator') entry.shortcut = ''; });
+    if (!withKeys)
+      entries.forEach((entry) => {
+        if (entry !== 'separator') entry.shortcut = '';
+      });
     VendoriaMenu.show(x, y, entries);
   }
 
@@ -94,7 +110,9 @@ globalThis.VendoriaExtras = (() => {
     button.setAttribute('aria-haspopup', 'menu');
     button.addEventListener('click', (event) => {
       const box = button.getBoundingClientRect();
-      showMenu(box.left, box.bottom, event.pointerType === 'mouse' || event.detail === 0 ? !coarse.matches : false);
+      showMenu(
+          box.left, box.bottom,
+          event.pointerType === 'mouse' || event.detail === 0 ? !coarse.matches : false);
     });
     title.insertBefore(button, title.querySelector('.close'));
   }
@@ -120,8 +138,9 @@ globalThis.VendoriaExtras = (() => {
         showTip(control);
       }, 500);
       const stop = (event) => {
-        if (event.type === 'pointermove' && Math.hypot(event.clientX - down.clientX,
-                                                       event.clientY - down.clientY) < 10) return;
+        if (event.type === 'pointermove' &&
+            Math.hypot(event.clientX - down.clientX, event.clientY - down.clientY) < 10)
+          return;
         clearTimeout(timer);
         for (const kind of ['pointerup', 'pointercancel', 'pointermove'])
           removeEventListener(kind, stop, true);
@@ -146,7 +165,8 @@ globalThis.VendoriaExtras = (() => {
     const box = control.getBoundingClientRect();
     const tip = bubble.getBoundingClientRect();
     const left = Math.max(4, Math.min(box.left, innerWidth - tip.width - 4));
-    const top = box.bottom + tip.height + 8 < innerHeight ? box.bottom + 4 : Math.max(4, box.top - tip.height - 4);
+    const top = box.bottom + tip.height + 8 < innerHeight ? box.bottom + 4 :
+                                                            Math.max(4, box.top - tip.height - 4);
     bubble.style.left = left + 'px';
     bubble.style.top = top + 'px';
     setTimeout(hideTip, 8000);
@@ -158,8 +178,9 @@ globalThis.VendoriaExtras = (() => {
       if (down.pointerType === 'mouse' || down.target.closest('[data-control]')) return;
       const timer = setTimeout(() => showMenu(down.clientX, down.clientY), 600);
       const stop = (event) => {
-        if (event.type === 'pointermove' && Math.hypot(event.clientX - down.clientX,
-                                                       event.clientY - down.clientY) < 10) return;
+        if (event.type === 'pointermove' &&
+            Math.hypot(event.clientX - down.clientX, event.clientY - down.clientY) < 10)
+          return;
         clearTimeout(timer);
         for (const kind of ['pointerup', 'pointercancel', 'pointermove'])
           removeEventListener(kind, stop, true);
@@ -191,7 +212,7 @@ globalThis.VendoriaExtras = (() => {
     // The menu belongs to the main window's bare surface, its frames and the figures that only
     // show; a control that answers the mouse keeps its own right click (a held picture buys with
     // any button), and a price field is no place for it.
-    page.on('contextmenu', ({ event, window: name, control }) => {
+    page.on('contextmenu', ({event, window: name, control}) => {
       if (name !== 'Form1') return;
       if (control && (mouseControls.has(control) || event.target.closest('input'))) return;
       showMenu(event.clientX, event.clientY);
@@ -204,7 +225,6 @@ globalThis.VendoriaExtras = (() => {
       hideTip();
     });
     page.on('ended', () => VendoriaMenu.close());
-    VendoriaRecords.storageKey = page.storageKey('Lemons.dat');
   }
 
   // A sign for a moment at the foot of the page, read out by a screen reader.
@@ -227,11 +247,18 @@ globalThis.VendoriaExtras = (() => {
   return {
     hear(what, json) {
       const data = JSON.parse(json);
-      if (what === 'mouse') mouseControls = new Set(data);
-      else if (what === 'holds') holdControls = new Set(data);
-      else if (what === 'sound') soundOn = data;
-      else if (what === 'soundSign') showSign(data);
-      else if (what === 'history') VendoriaPanels.days(data);
+      if (what === 'mouse')
+        mouseControls = new Set(data);
+      else if (what === 'holds')
+        holdControls = new Set(data);
+      else if (what === 'sound')
+        soundOn = data;
+      else if (what === 'historyLook')
+        VendoriaPanels.look(data);
+      else if (what === 'soundSign')
+        showSign(data);
+      else if (what === 'history')
+        VendoriaPanels.days(data);
     },
   };
 })();

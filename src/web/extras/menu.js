@@ -8,7 +8,7 @@
 
 globalThis.VendoriaMenu = (() => {
   let shown = null;
-  let pressed = false;  // a press on the open menu, which a click of the pointer must follow
+  let pressed = false;   // a press on the open menu, which a click of the pointer must follow
   let focusBack = null;  // where the keys were before the menu took them
 
   function close() {
@@ -17,7 +17,7 @@ globalThis.VendoriaMenu = (() => {
     shown.remove();
     shown = null;
     document.removeEventListener('pointerdown', outside, true);
-    if (hadFocus && focusBack && focusBack.isConnected) focusBack.focus({ preventScroll: true });
+    if (hadFocus && focusBack && focusBack.isConnected) focusBack.focus({preventScroll: true});
   }
 
   function outside(event) {
@@ -52,12 +52,16 @@ globalThis.VendoriaMenu = (() => {
 
   // The keys of a menu in focus; the page hands them here before anything else sees them.
   function key(event) {
-    const steps = { ArrowDown: 1, ArrowUp: -1 };
+    const steps = {ArrowDown: 1, ArrowUp: -1};
     if (!shown) return;
-    if (steps[event.key]) move(shown, steps[event.key]);
-    else if (event.key === 'Escape') close();
-    else if (event.key === 'Enter' || event.key === ' ') document.activeElement.click();
-    else if (event.key !== 'Tab') return;
+    if (steps[event.key])
+      move(shown, steps[event.key]);
+    else if (event.key === 'Escape')
+      close();
+    else if (event.key === 'Enter' || event.key === ' ')
+      document.activeElement.click();
+    else if (event.key !== 'Tab')
+      return;
     event.preventDefault();
   }
 
@@ -91,5 +95,5 @@ globalThis.VendoriaMenu = (() => {
     menu.querySelector('[tabindex]').focus();
   }
 
-  return { show, close, key };
+  return {show, close, key};
 })();

@@ -2,16 +2,18 @@
 // The windows the page opens beside the game, as the desktop opens them beside its main window:
 // the player's guide (F1) and the period's history (F2). Neither is modal; the game goes on
 // behind them, and the history follows each new day while it is open.
-//   VendoriaPanels.guide()             shows the guide
-//   VendoriaPanels.history()           shows the history
+//   VendoriaPanels.guide(title)        shows the guide under its action's title
+//   VendoriaPanels.history(title)      shows the history under its action's title
+//   VendoriaPanels.look(look)          the history's look, as the core gives it
 //   VendoriaPanels.days(days)          the period's days, as the core gives them
 //   VendoriaPanels.closeFrom(element)  closes the panel holding element; false when none does
 //   VendoriaPanels.keys(event)         set by the page: a key pressed in a panel
 'use strict';
 
 globalThis.VendoriaPanels = (() => {
-  const panels = { pictures: 'pictures/', guidePage: 'guide/guia.html', keys: () => {} };
+  const panels = {pictures: 'pictures/', guidePage: 'guide/guia.html', keys: () => {}};
   let days = [];
+  let look = null;
   const open = new Map();
 
   // Among the page's windows, so that a box or a modal window opened later lies over a panel.
@@ -41,8 +43,8 @@ globalThis.VendoriaPanels = (() => {
     body.className = 'vx-panel-body';
     panel.append(bar, body);
     host().append(panel);
-    open.set(name, { panel, body, focusBack: null });
-    return { panel, body };
+    open.set(name, {panel, body, focusBack: null});
+    return {panel, body};
   }
 
   function dragBy(handle, panel) {
@@ -73,7 +75,7 @@ globalThis.VendoriaPanels = (() => {
     shown.panel.remove();
     // The keys go back to the game.
     if (hadFocus && shown.focusBack && shown.focusBack.isConnected)
-      shown.focusBack.focus({ preventScroll: true });
+      shown.focusBack.focus({preventScroll: true});
   }
 
   function bringUp(name) {
@@ -84,9 +86,9 @@ globalThis.VendoriaPanels = (() => {
     shown.panel.focus();
   }
 
-  panels.guide = () => {
+  panels.guide = (title) => {
     if (!open.has('guide')) {
-      const { body } = make('guide', 'Como jogar');
+      const {body} = make('guide', title);
       const page = document.createElement('iframe');
       page.src = panels.guidePage;
       page.title = 'Guia do jogador';
@@ -120,34 +122,28 @@ globalThis.VendoriaPanels = (() => {
 
   function table() {
     const t = document.createElement('table');
-    t.setAttribute('aria-label', 'Dias do período');
+    t.setAttribute('aria-label', look.tableName);
     const head = t.createTHead().insertRow();
-    for (const title of ['Dia', 'Tempo', 'Temp. máx.', 'Copos feitos', 'Vendidos', 'Sg vend.',
-      'Vendas', 'Custos', 'Em caixa', 'Placar', 'Notícia do dia']) {
+    for (const column of look.columns) {
       const th = document.createElement('th');
-      th.textContent = title;
+      th.textContent = column.title;
       head.append(th);
     }
     const rows = t.createTBody();
     for (const d of days) {
       const row = rows.insertRow();
       row.dataset.day = d.day;
-      cell(row, String(d.day));
-      const weather = cell(row, ' ' + d.weatherName, true);
-      const picture = document.createElement('img');
-      picture.src = panels.pictures + d.weather + '.svg';
-      picture.alt = '';
-      weather.prepend(picture);
-      cell(row, d.temperature + ' °C');
-      cell(row, String(d.made));
-      cell(row, String(d.sold));
-      cell(row, String(d.snacks));
-      cell(row, d.takings);
-      cell(row, d.costs);
-      cell(row, d.cash);
-      cell(row, String(d.score));
-      // The strip's lines as one paragraph, wrapped by the cell.
-      cell(row, d.notice.replace(/\s+/g, ' ').trim(), true);
+      look.columns.forEach((column, i) => {
+        const td = row.insertCell();
+        td.textContent = d.cells[i];
+        if (column.number) td.className = 'vx-number';
+        if (i === look.weatherColumn) {
+          const picture = document.createElement('img');
+          picture.src = panels.pictures + d.weather + '.svg';
+          picture.alt = '';
+          td.prepend(picture, ' ');
+        }
+      });
     }
     return t;
   }
@@ -155,19 +151,20 @@ globalThis.VendoriaPanels = (() => {
   function drawHistory() {
     const shown = open.get('history');
     if (!shown) return;
-    const { body } = shown;
+    const {body} = shown;
     body.replaceChildren();
     body.dataset.days = days.length;
     if (!days.length) {
       const empty = document.createElement('p');
       empty.className = 'vx-empty';
-      empty.textContent = 'Ainda não há dias jogados.';
+      empty.textContent = look.empty;
       body.append(empty);
       return;
     }
     const charts = document.createElement('div');
     charts.className = 'vx-charts';
-    charts.innerHTML = VendoriaChart.money(days) + VendoriaChart.cups(days, panels.pictures);
+    charts.innerHTML =
+        VendoriaChart.money(days, look) + VendoriaChart.cups(days, look, panels.pictures);
     const scroller = document.createElement('div');
     scroller.className = 'vx-table';
     scroller.append(table());
@@ -175,14 +172,19 @@ globalThis.VendoriaPanels = (() => {
     body.scrollTop = body.scrollHeight;
   }
 
-  panels.history = () => {
+  panels.history = (title) => {
+    if (!look) return;
     if (!open.has('history')) {
-      const { body } = make('history', 'Histórico do período');
+      const {body} = make('history', title);
       // Its one scroll, which the keys reach as they reach the rest.
       body.tabIndex = 0;
       drawHistory();
     }
     bringUp('history');
+  };
+
+  panels.look = (given) => {
+    look = given;
   };
 
   panels.days = (list) => {

@@ -46,6 +46,8 @@ globalThis.VendoriaRecords = (() => {
   }
 
   return Object.assign(records, {
-    exportTable, ensureInput, chooseFile: () => ensureInput().click(),
+    exportTable,
+    ensureInput,
+    chooseFile: () => ensureInput().click(),
   });
 })();

@@ -3,44 +3,51 @@
 // the topmost takes input; the one below gets its focus back when the top one goes.
 'use strict';
 
-(function () {
-  const layers = []; // { kind: 'window'|'box', name|id, element, holder, ... }
-  const desk = document.getElementById('desk');
+(function() {
+const layers = [];  // { kind: 'window'|'box', name|id, element, holder, ... }
+const desk = document.getElementById('desk');
 
-  function top() {
-    return layers.length ? layers[layers.length - 1] : null;
-  }
-  function refresh() {
-    layers.forEach((layer, index) => {
-      layer.holder.inert = index !== layers.length - 1;
-    });
-  }
-  function add(layer) {
-    const holder = document.createElement('div');
-    holder.className = 'layer' + (layer.modal ? ' modal' : '');
-    holder.append(layer.element);
-    desk.append(holder);
-    layer.holder = holder;
-    const below = top();
-    if (below) below.focusBack = document.activeElement;
-    layers.push(layer);
-    refresh();
-    VendoriaScale.fit();
-  }
-  function drop(match) {
-    const index = layers.findIndex(match);
-    if (index < 0) return;
-    const [layer] = layers.splice(index, 1);
-    layer.holder.remove();
-    refresh();
-    const now = top();
-    if (now && now.focusBack && now.element.contains(now.focusBack)) now.focusBack.focus({ preventScroll: true });
-  }
+function top() {
+  return layers.length ? layers[layers.length - 1] : null;
+}
+function refresh() {
+  layers.forEach((layer, index) => {
+    layer.holder.inert = index !== layers.length - 1;
+  });
+}
+function add(layer) {
+  const holder = document.createElement('div');
+  holder.className = 'layer' + (layer.modal ? ' modal' : '');
+  holder.append(layer.element);
+  desk.append(holder);
+  layer.holder = holder;
+  const below = top();
+  if (below) below.focusBack = document.activeElement;
+  layers.push(layer);
+  refresh();
+  VendoriaScale.fit();
+}
+function drop(match) {
+  const index = layers.findIndex(match);
+  if (index < 0) return;
+  const [layer] = layers.splice(index, 1);
+  layer.holder.remove();
+  refresh();
+  const now = top();
+  if (now && now.focusBack && now.element.contains(now.focusBack))
+    now.focusBack.focus({preventScroll: true});
+}
 
-  window.VendoriaLayers = { top, add, drop, all: () => layers };
-  Vendoria.topLayer = () => {
-    const layer = top();
-    if (!layer) return null;
-    return layer.kind === 'box' ? { box: layer.id, element: layer.element } : { window: layer.name, element: layer.element };
-  };
+window.VendoriaLayers = {
+  top,
+  add,
+  drop,
+  all: () => layers
+};
+Vendoria.topLayer = () => {
+  const layer = top();
+  if (!layer) return null;
+  return layer.kind === 'box' ? {box: layer.id, element: layer.element} :
+                                {window: layer.name, element: layer.element};
+};
 })();

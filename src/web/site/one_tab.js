@@ -8,106 +8,110 @@
 //   VendoriaTab.showElsewhere(playHere)  the notice, whose button calls playHere()
 'use strict';
 
-(function () {
-  const LOCK = 'vendoria/game';
-  const NOTICE = 'O Vendoria já está aberto em outra aba.';
-  const channel = 'BroadcastChannel' in window ? new BroadcastChannel(LOCK) : null;
-  let holding = false;
-  let release = null;
-  // Told to other tabs' first paint, which reads it synchronously: while it is there a new tab
-  // waits for the lock before it draws anything of the game. One a crashed tab left behind only
-  // makes that wait.
-  const PLAYING = Vendoria.storageKey('page/playing');
-  let leaving = false;
-  const letGo = () => {
-    leaving = true;
-    if (!release) return;
-    Vendoria.page.removeStored(PLAYING);
-    release();
+(function() {
+const LOCK = 'vendoria/game';
+const NOTICE = 'O Vendoria já está aberto em outra aba.';
+const channel = 'BroadcastChannel' in window ? new BroadcastChannel(LOCK) : null;
+let holding = false;
+let release = null;
+// Told to other tabs' first paint, which reads it synchronously: while it is there a new tab
+// waits for the lock before it draws anything of the game. One a crashed tab left behind only
+// makes that wait.
+const playingKey = () => Vendoria.storageKey('page/playing');
+let leaving = false;
+const letGo = () => {
+  leaving = true;
+  if (!release) return;
+  Vendoria.page.removeStored(playingKey());
+  release();
+};
+
+// While this tab plays, another tab's "Jogar aqui" is a request to leave.
+if (channel) {
+  channel.onmessage = (event) => {
+    if (event.data === 'leave' && holding) Vendoria.send('leave');
   };
+}
+// The program has ended one way or another: the game is free for another tab.
+Vendoria.on('stopped', () => {
+  holding = false;
+  letGo();
+});
 
-  // While this tab plays, another tab's "Jogar aqui" is a request to leave.
-  if (channel) {
-    channel.onmessage = (event) => {
-      if (event.data === 'leave' && holding) Vendoria.send('leave');
-    };
-  }
-  // The program has ended one way or another: the game is free for another tab.
-  Vendoria.on('stopped', () => {
-    holding = false;
-    letGo();
-  });
+// A page going away lets the game go at once, so that its own reload finds it free; one the
+// browser kept and shows again holds nothing, and starts afresh.
+addEventListener('pagehide', letGo);
+addEventListener('pageshow', (event) => {
+  if (event.persisted) location.reload();
+});
 
-  // A page going away lets the game go at once, so that its own reload finds it free; one the
-  // browser kept and shows again holds nothing, and starts afresh.
-  addEventListener('pagehide', letGo);
-  addEventListener('pageshow', (event) => {
-    if (event.persisted) location.reload();
-  });
-
-  // `wait`: until the holder lets go; otherwise only when the game is free now.
-  function claim(wait, begin, elsewhere) {
-    let granted = false;
-    const held = (lock) => {
-      if (!lock) return elsewhere();
-      granted = true;
-      holding = true;
-      if (!leaving) Vendoria.page.writeStored(PLAYING, '1');
-      return new Promise((resolve) => {
-        release = resolve;
-        begin();
-      });
-    };
-    // A browser without the lock (or one that refuses it, with its storage blocked) plays in
-    // every tab, as before.
-    const refused = () => {
-      if (!granted) begin();
-    };
-    if (!navigator.locks) return refused();
-    navigator.locks.request(LOCK, wait ? {} : { ifAvailable: true }, held).catch(refused);
-    return undefined;
-  }
-
-  function playHere(begin) {
-    if (channel) channel.postMessage('leave');
-    claim(true, begin, () => {});
-  }
-
-  function showElsewhere(onPlayHere) {
-    // The desk lies over the whole page; it comes back with the game.
-    for (const old of document.querySelectorAll('.loading, #desk')) old.hidden = true;
-    const notice = document.createElement('main');
-    notice.className = 'ended elsewhere';
-    notice.innerHTML = '<p></p><button type="button" data-play-here>Jogar aqui</button>';
-    notice.querySelector('p').textContent = NOTICE;
-    const button = notice.querySelector('button');
-    button.addEventListener('click', () => {
-      button.disabled = true;
-      notice.remove();
-      for (const old of document.querySelectorAll('.loading, #desk')) old.hidden = false;
-      onPlayHere();
+// `wait`: until the holder lets go; otherwise only when the game is free now.
+function claim(wait, begin, elsewhere) {
+  let granted = false;
+  const held = (lock) => {
+    if (!lock) return elsewhere();
+    granted = true;
+    holding = true;
+    if (!leaving) Vendoria.page.writeStored(playingKey(), '1');
+    return new Promise((resolve) => {
+      release = resolve;
+      begin();
     });
-    document.body.prepend(notice);
-    button.focus();
-  }
-
-  // Whether a tab says it plays the game now, as far as the page can tell without waiting.
-  function playedElsewhere() {
-    return Vendoria.page.readStored(PLAYING) !== null;
-  }
-
-  function start(begin) {
-    claim(false, begin, () => showElsewhere(() => playHere(begin)));
-  }
-
-  // After leaving, the program is gone: a new load takes the game back once the other tab has
-  // let it go.
-  Vendoria.page.showLeftPage = () => {
-    if (!VendoriaHub.end(false)) return;
-    Vendoria.page.runTimer(false);
-    document.body.innerHTML = '';
-    showElsewhere(() => playHere(() => location.reload()));
   };
+  // A browser without the lock (or one that refuses it, with its storage blocked) plays in
+  // every tab, as before.
+  const refused = () => {
+    if (!granted) begin();
+  };
+  if (!navigator.locks) return refused();
+  navigator.locks.request(LOCK, wait ? {} : {ifAvailable: true}, held).catch(refused);
+  return undefined;
+}
 
-  window.VendoriaTab = { start, showElsewhere, playedElsewhere };
+function playHere(begin) {
+  if (channel) channel.postMessage('leave');
+  claim(true, begin, () => {});
+}
+
+function showElsewhere(onPlayHere) {
+  // The desk lies over the whole page; it comes back with the game.
+  for (const old of document.querySelectorAll('.loading, #desk')) old.hidden = true;
+  const notice = document.createElement('main');
+  notice.className = 'ended elsewhere';
+  notice.innerHTML = '<p></p><button type="button" data-play-here>Jogar aqui</button>';
+  notice.querySelector('p').textContent = NOTICE;
+  const button = notice.querySelector('button');
+  button.addEventListener('click', () => {
+    button.disabled = true;
+    notice.remove();
+    for (const old of document.querySelectorAll('.loading, #desk')) old.hidden = false;
+    onPlayHere();
+  });
+  document.body.prepend(notice);
+  button.focus();
+}
+
+// Whether a tab says it plays the game now, as far as the page can tell without waiting.
+function playedElsewhere() {
+  return Vendoria.page.readStored(playingKey()) !== null;
+}
+
+function start(begin) {
+  claim(false, begin, () => showElsewhere(() => playHere(begin)));
+}
+
+// After leaving, the program is gone: a new load takes the game back once the other tab has
+// let it go.
+Vendoria.page.showLeftPage = () => {
+  if (!VendoriaHub.end(false)) return;
+  Vendoria.page.runTimer(false);
+  document.body.innerHTML = '';
+  showElsewhere(() => playHere(() => location.reload()));
+};
+
+window.VendoriaTab = {
+  start,
+  showElsewhere,
+  playedElsewhere
+};
 })();

@@ -4,73 +4,87 @@
 // instead, scaled to the width of the screen, and the page scrolls down the main window.
 'use strict';
 
-(function () {
-  // The main window's outer size in CSS pixels: its client area, its border and title bar.
-  const stage = { width: 0, height: 0, narrowWidth: 0 };
-  const TITLE_AND_BORDER = { width: 2, height: 24 };
-  const NARROW = window.matchMedia('(max-width: 600px) and (orientation: portrait)');
+(function() {
+// The main window's outer size in CSS pixels: its client area, its border and title bar.
+const stage = {
+  width: 0,
+  height: 0,
+  narrowWidth: 0
+};
+const TITLE_AND_BORDER = {
+  width: 2,
+  height: 24
+};
+const NARROW = window.matchMedia('(max-width: 600px) and (orientation: portrait)');
 
-  function fit() {
-    if (!stage.width) return;
-    const narrow = NARROW.matches && stage.narrowWidth > 0;
-    VendoriaWindows.narrow = narrow;
-    document.body.classList.toggle('narrow', narrow);
-    for (const layer of VendoriaLayers.all())
-      if (layer.win) VendoriaWindows.arrange(layer.win);
-    if (narrow) fitNarrow();
-    else fitWide();
+function fit() {
+  if (!stage.width) return;
+  const narrow = NARROW.matches && stage.narrowWidth > 0;
+  VendoriaWindows.narrow = narrow;
+  document.body.classList.toggle('narrow', narrow);
+  for (const layer of VendoriaLayers.all())
+    if (layer.win) VendoriaWindows.arrange(layer.win);
+  if (narrow)
+    fitNarrow();
+  else
+    fitWide();
+}
+
+function fitWide() {
+  const margin = Math.min(window.innerWidth, window.innerHeight) < 500 ? 4 : 24;
+  const scale = Math.max(
+      0.1,
+      Math.min(
+          (window.innerWidth - margin) / stage.width,
+          (window.innerHeight - margin) / stage.height));
+  for (const layer of VendoriaLayers.all()) {
+    layer.element.style.left = '';
+    layer.element.style.top = '';
+    layer.element.style.transform = 'scale(' + scale + ') ' + placeInStage(layer);
   }
+}
+// Centred, or with its client area where the desktop puts it beside the main window (which is
+// the stage, in the middle); in the window's own pixels, before the scale.
+function placeInStage(layer) {
+  const at = layer.kind === 'window' && layer.at;
+  const client = at && layer.element.querySelector('.client');
+  if (!client) return 'translate(-50%, -50%)';
+  const x = at[0] / VendoriaWindows.twipsPerPixel - stage.width / 2 - client.offsetLeft -
+      layer.element.clientLeft;
+  const y = at[1] / VendoriaWindows.twipsPerPixel - stage.height / 2 - client.offsetTop -
+      layer.element.clientTop;
+  return 'translate(' + x + 'px, ' + y + 'px)';
+}
 
-  function fitWide() {
-    const margin = Math.min(window.innerWidth, window.innerHeight) < 500 ? 4 : 24;
-    const scale = Math.max(0.1, Math.min((window.innerWidth - margin) / stage.width,
-                                         (window.innerHeight - margin) / stage.height));
-    for (const layer of VendoriaLayers.all()) {
-      layer.element.style.left = '';
-      layer.element.style.top = '';
-      layer.element.style.transform = 'scale(' + scale + ') ' + placeInStage(layer);
-    }
+// Every window at the width of the screen (the main window's narrow width fills it), centred
+// across; down the page from its top, or in the middle of the screen where it fits.
+function fitNarrow() {
+  const margin = 4;
+  const width = document.documentElement.clientWidth;
+  const scale = (width - margin) / stage.narrowWidth;
+  for (const layer of VendoriaLayers.all()) {
+    const el = layer.element;
+    // Measured where it is drawn: a box takes the width it has room for.
+    el.style.left = '0';
+    el.style.top = '0';
+    const w = el.offsetWidth * scale;
+    const h = el.offsetHeight * scale;
+    const x = Math.max(0, (width - w) / 2);
+    const y = Math.max(margin / 2, (window.innerHeight - h) / 2);
+    el.style.transform = 'translate(' + x + 'px, ' + y + 'px) scale(' + scale + ')';
   }
-  // Centred, or with its client area where the desktop puts it beside the main window (which is
-  // the stage, in the middle); in the window's own pixels, before the scale.
-  function placeInStage(layer) {
-    const at = layer.kind === 'window' && layer.at;
-    const client = at && layer.element.querySelector('.client');
-    if (!client) return 'translate(-50%, -50%)';
-    const x = at[0] / VendoriaWindows.twipsPerPixel - stage.width / 2 - client.offsetLeft - layer.element.clientLeft;
-    const y = at[1] / VendoriaWindows.twipsPerPixel - stage.height / 2 - client.offsetTop - layer.element.clientTop;
-    return 'translate(' + x + 'px, ' + y + 'px)';
-  }
+}
 
-  // Every window at the width of the screen (the main window's narrow width fills it), centred
-  // across; down the page from its top, or in the middle of the screen where it fits.
-  function fitNarrow() {
-    const margin = 4;
-    const width = document.documentElement.clientWidth;
-    const scale = (width - margin) / stage.narrowWidth;
-    for (const layer of VendoriaLayers.all()) {
-      const el = layer.element;
-      // Measured where it is drawn: a box takes the width it has room for.
-      el.style.left = '0';
-      el.style.top = '0';
-      const w = el.offsetWidth * scale;
-      const h = el.offsetHeight * scale;
-      const x = Math.max(0, (width - w) / 2);
-      const y = Math.max(margin / 2, (window.innerHeight - h) / 2);
-      el.style.transform = 'translate(' + x + 'px, ' + y + 'px) scale(' + scale + ')';
-    }
-  }
+window.addEventListener('resize', fit);
+NARROW.addEventListener('change', fit);
 
-  window.addEventListener('resize', fit);
-  NARROW.addEventListener('change', fit);
+Vendoria.page.setStage = (twipsPerPixel, width, height, narrowWidth) => {
+  VendoriaWindows.twipsPerPixel = twipsPerPixel;
+  stage.width = width / twipsPerPixel + TITLE_AND_BORDER.width;
+  stage.height = height / twipsPerPixel + TITLE_AND_BORDER.height;
+  stage.narrowWidth = narrowWidth ? narrowWidth / twipsPerPixel + TITLE_AND_BORDER.width : 0;
+  fit();
+};
 
-  Vendoria.page.setStage = (twipsPerPixel, width, height, narrowWidth) => {
-    VendoriaWindows.twipsPerPixel = twipsPerPixel;
-    stage.width = width / twipsPerPixel + TITLE_AND_BORDER.width;
-    stage.height = height / twipsPerPixel + TITLE_AND_BORDER.height;
-    stage.narrowWidth = narrowWidth ? narrowWidth / twipsPerPixel + TITLE_AND_BORDER.width : 0;
-    fit();
-  };
-
-  window.VendoriaScale = { fit };
+window.VendoriaScale = {fit};
 })();

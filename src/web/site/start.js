@@ -3,39 +3,40 @@
 // page shown when the program cannot go on.
 'use strict';
 
-(function () {
-  function showEndPage() {
-    if (!VendoriaHub.end(true)) return;
-    Vendoria.page.runTimer(false);
-    document.title = 'Vendoria';
-    document.body.innerHTML =
-      '<main class="ended"><h1>Obrigado por jogar Vendoria!</h1>' +
+(function() {
+function showEndPage() {
+  if (!VendoriaHub.end(true)) return;
+  Vendoria.page.runTimer(false);
+  document.title = 'Vendoria';
+  document.body.innerHTML = '<main class="ended"><h1>Obrigado por jogar Vendoria!</h1>' +
       '<p>O jogo terminou.</p>' +
       '<button type="button" data-play-again>Jogar de novo</button></main>';
-    document.querySelector('[data-play-again]').addEventListener('click', () => location.reload());
-    VendoriaHub.emit('ended');
-  }
+  document.querySelector('[data-play-again]').addEventListener('click', () => location.reload());
+  VendoriaHub.emit('ended');
+}
 
-  function showFailure(what) {
-    if (!VendoriaHub.end(false)) return;
-    Vendoria.page.runTimer(false);
-    document.body.innerHTML = '<p class="failure" role="alert"></p>';
-    document.querySelector('.failure').textContent =
-      'O jogo não pôde continuar neste navegador (' + what + '). Recarregue a página para jogar de novo.';
-  }
+function showFailure(what) {
+  if (!VendoriaHub.end(false)) return;
+  Vendoria.page.runTimer(false);
+  document.body.innerHTML = '<p class="failure" role="alert"></p>';
+  document.querySelector('.failure').textContent = 'O jogo não pôde continuar neste navegador (' +
+      what + '). Recarregue a página para jogar de novo.';
+}
 
-  Vendoria.page.showEndPage = showEndPage;
+Vendoria.page.showEndPage = showEndPage;
 
-  window.Module = {
-    print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
-    onAbort: (what) => showFailure(String(what)),
-    // The code index.html began compiling (vendoria.js comes too late to start it itself).
-    instantiateWasm(imports, receive) {
-      window.vendoriaCode
-        .then((code) => WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code)))
+window.Module = {
+  print: (text) => console.log(text),
+  printErr: (text) => console.warn(text),
+  onAbort: (what) => showFailure(String(what)),
+  // The code index.html began compiling (vendoria.js comes too late to start it itself).
+  instantiateWasm(imports, receive) {
+    window.vendoriaCode
+        .then(
+            (code) =>
+                WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code)))
         .catch((error) => showFailure(String(error)));
-      return {};
-    },
-  };
+    return {};
+  },
+};
 })();

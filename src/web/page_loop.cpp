@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The event loop of the page: every input the page queued, dispatched to the core's windows.
+#include "web/page_loop.h"
 
 #include <charconv>
 
 #include "core/platform/attempt.h"
-#include "core/rules/period_keeping.h"
 #include "core/windows/dialog_hints.h"
 #include "core/windows/form1_actions.h"
 #include "core/windows/form1_hints.h"
 #include "core/windows/form1_layout.h"
 #include "core/windows/form2_layout.h"
 #include "core/windows/form3_layout.h"
-#include "core/windows/frm_about.h"
 #include "core/windows/frm_about_layout.h"
 #include "core/windows/marcador_layout.h"
 #include "web/json_text.h"
+#include "web/layout_json.h"
 #include "web/page_calls.h"
-#include "web/web_platform.h"
 
 namespace vendoria::web {
 namespace {
@@ -69,7 +67,23 @@ std::string actionsJson() {
 
 }  // namespace
 
-void WebPlatform::showMainWindow(Form1& form) {
+int PageLoop::showBox(const std::string& text, int style, const std::string& title) {
+  const BoxStyle look = decodeBoxStyle(style);
+  if (ended_) return look.dismiss;
+  const int id = ++lastBox_;
+  ++openBoxes_;
+  web::showBox(id, text, style, title, boxStyleJson(look));
+  runUntil([this, id] { return answers_.count(id) > 0; });
+  --openBoxes_;
+  removeBox(id);
+  const auto found = answers_.find(id);
+  const int answer = found == answers_.end() ? look.dismiss : found->second;
+  answers_.erase(id);
+  activateMainWindow();
+  return answer;
+}
+
+void PageLoop::showMainWindow(Form1& form) {
   form1_ = &form;
   mainWindow_ =
       std::make_unique<WindowBinder>(form, form1_layout::kWindow, false, form1Hints(form.locale));
@@ -80,7 +94,7 @@ void WebPlatform::showMainWindow(Form1& form) {
   activateMainWindow();
 }
 
-void WebPlatform::showModal(Dialog& dialog) {
+void PageLoop::showModal(Dialog& dialog) {
   std::unique_ptr<WindowBinder> view;
   if (const WindowLayout* layout = dialogLayout(dialog.name()); layout && !ended_)
     view = std::make_unique<WindowBinder>(dialog, *layout, true, dialogHints(dialog.name()));
@@ -97,7 +111,7 @@ void WebPlatform::showModal(Dialog& dialog) {
   activateMainWindow();
 }
 
-void WebPlatform::run() {
+void PageLoop::run() {
   runUntil([] { return false; });
   // The end page has replaced the windows; the main window goes before the program does.
   if (form1_) form1_->Timer1.setObserver(nullptr);
@@ -105,73 +119,83 @@ void WebPlatform::run() {
   form1_ = nullptr;
 }
 
-void WebPlatform::runUntil(const std::function<bool()>& done) {
+void PageLoop::runUntil(const std::function<bool()>& done) {
   ++loops_;
   // A handler that fails is skipped and reported, as a step of the load is; the game goes on.
   while (!ended_ && !done()) {
-    // A refused write is told where the game waits for the player, never in the middle of a move.
-    if (loops_ == 1) tellStorageRefused();
+    if (loops_ == 1 && onMainLoopWait) onMainLoopWait();
     if (ended_) break;
-    const std::vector<std::string> event = splitFields(nextEvent());
-    attempt(*this, [&] { dispatch(event); });
-    // A page can be closed at any moment without a word to the program, so the running period
-    // is kept after each of the player's moves, as it stands once the move has run to its end:
-    // only in the main loop, never in the middle of a day or under a dialog.
-    if (loops_ == 1 && form1_ && !ended_ && !event.empty() && event[0] != "tick" &&
-        event[0] != "answer")
-      attempt(*this, [this] { keepRunningPeriod(form1_->stand); });
+    const std::optional<PageEvent> event = parsePageEvent(nextEvent());
+    if (!event) continue;
+    attempt(platform_, [&] { dispatch(*event); });
+    // A move's end, only in the main loop: never in the middle of a day or under a dialog.
+    if (loops_ == 1 && form1_ && !ended_ && event->kind->playerMove && onPlayerMove) onPlayerMove();
   }
   --loops_;
 }
 
-WindowBinder* WebPlatform::windowNamed(const std::string& name) {
+WindowBinder* PageLoop::windowNamed(const std::string& name) {
   if (mainWindow_ && form1_ && form1_->name() == name) return mainWindow_.get();
   for (WindowBinder* dialog : dialogs_)
     if (dialog->form().name() == name) return dialog;
   return nullptr;
 }
 
-bool WebPlatform::takesInput(const WindowBinder* window) const {
+bool PageLoop::takesInput(const WindowBinder* window) const {
   if (!window || openBoxes_ > 0) return false;
   return dialogs_.empty() ? window == mainWindow_.get() : window == dialogs_.back();
 }
 
-void WebPlatform::activateMainWindow() {
-  if (form1_ && !ended_ && takesInput(mainWindow_.get())) form1_->activate();
+void PageLoop::activateMainWindow() {
+  if (form1_ && !ended_ && mainTakesInput()) form1_->activate();
 }
 
-void WebPlatform::dispatch(const std::vector<std::string>& event) {
-  const std::string& type = event[0];
-  if (type == "answer" && event.size() >= 3) {
-    answers_[number(event[1])] = number(event[2]);
-  } else if (type == "tick") {
-    if (form1_ && form1_->Timer1.enabled() && form1_->Timer1.onTick) form1_->Timer1.onTick();
-  } else if (type == "key" || type == "sound" || type == "activate") {
-    mainWindowInput(event);
-  } else if (type == "leave") {
-    leave();
-  } else if (type == "import" && event.size() >= 2) {
-    if (takesInput(mainWindow_.get())) importTable(event[1]);
-  } else if (type == "export") {
-    if (takesInput(mainWindow_.get())) exportTable();
-  } else if (event.size() >= 2) {
-    windowInput(event);
+void PageLoop::dispatch(const PageEvent& event) {
+  switch (event.type()) {
+    case PageEventType::Answer:
+      answers_[number(event.field(0))] = number(event.field(1));
+      break;
+    case PageEventType::Tick:
+      if (form1_ && form1_->Timer1.enabled() && form1_->Timer1.onTick) form1_->Timer1.onTick();
+      break;
+    case PageEventType::Key:
+    case PageEventType::Sound:
+      mainWindowInput(event);
+      break;
+    case PageEventType::Leave:
+      if (onLeave) onLeave();
+      break;
+    case PageEventType::Import:
+      if (mainTakesInput() && onImport) onImport(event.field(0));
+      break;
+    case PageEventType::Export:
+      if (mainTakesInput() && onExport) onExport();
+      break;
+    case PageEventType::Ended:
+      break;
+    case PageEventType::Click:
+    case PageEventType::Down:
+    case PageEventType::Up:
+    case PageEventType::Move:
+    case PageEventType::Text:
+    case PageEventType::Close:
+      windowInput(event);
+      break;
   }
 }
 
-void WebPlatform::windowInput(const std::vector<std::string>& event) {
-  const std::string& type = event[0];
-  WindowBinder* window = windowNamed(event[1]);
+void PageLoop::windowInput(const PageEvent& event) {
+  WindowBinder* window = windowNamed(event.field(0));
   if (!window) return;
   Form& form = window->form();
-  Control* control = event.size() >= 3 ? form.find(event[2]) : nullptr;
+  Control* control = form.find(event.field(1));
   // A release always arrives, whatever opened since the press.
-  if (type == "up") {
-    if (control) control->mouseUp(mouseButton(event.size() >= 4 ? event[3] : ""));
+  if (event.type() == PageEventType::Up) {
+    if (control) control->mouseUp(mouseButton(event.field(2)));
     return;
   }
   if (!takesInput(window)) return;
-  if (type == "close") {
+  if (event.type() == PageEventType::Close) {
     if (&form == form1_) {
       if (form1_->onCloseRequest) form1_->onCloseRequest();
     } else if (closableByPlayer(form.name())) {
@@ -180,38 +204,43 @@ void WebPlatform::windowInput(const std::vector<std::string>& event) {
     return;
   }
   if (!control) return;
-  if (type == "click") {
-    control->click();
-  } else if (type == "down") {
-    control->mouseDown(mouseButton(event.size() >= 4 ? event[3] : ""));
-  } else if (type == "text" && event.size() >= 4) {
-    if (auto* box = dynamic_cast<TextBox*>(control); box && box->acceptsInput())
-      box->setText(event[3]);
-  } else if (type == "move") {
-    if (auto* about = dynamic_cast<frmAbout*>(&form)) about->mouseMove(*control);
+  switch (event.type()) {
+    case PageEventType::Click:
+      control->click();
+      break;
+    case PageEventType::Down:
+      control->mouseDown(mouseButton(event.field(2)));
+      break;
+    case PageEventType::Text:
+      if (auto* box = dynamic_cast<TextBox*>(control); box && box->acceptsInput())
+        box->setText(event.field(2));
+      break;
+    case PageEventType::Move:
+      if (form.hearsMouseMoves()) form.mouseMove(*control);
+      break;
+    default:
+      break;
   }
 }
 
-void WebPlatform::mainWindowInput(const std::vector<std::string>& event) {
+void PageLoop::mainWindowInput(const PageEvent& event) {
   if (!form1_) return;
-  const std::string& type = event[0];
-  const bool keyUp = type == "key" && event.size() >= 3 && event[1] == "up";
+  const bool key = event.type() == PageEventType::Key;
   // Like a release, a key's release ends a hold wherever it lands.
-  if (keyUp) {
-    if (event[2] == kKeypadPlus) form1_->keyUp(Key::KeypadPlus);
+  if (key && event.field(0) == "up") {
+    if (event.field(1) == kKeypadPlus) form1_->keyUp(Key::KeypadPlus);
     return;
   }
-  if (!takesInput(mainWindow_.get())) return;
-  if (type == "activate") {
-    form1_->activate();
-  } else if (type == "sound" && event.size() >= 2) {
-    form1_->switchSound(event[1] == "1");
-  } else if (type == "key" && event.size() >= 3) {
-    if (event[1] == "down" && event[2] == kKeypadPlus) form1_->keyDown(Key::KeypadPlus);
+  if (!mainTakesInput()) return;
+  if (!key) {
+    form1_->switchSound(event.field(0) == "1");
+  } else if (event.field(0) == "down") {
+    if (event.field(1) == kKeypadPlus) form1_->keyDown(Key::KeypadPlus);
+  } else if (event.field(0) == "press") {
     // A character's code as the window hears it: only the one-byte characters have one.
-    if (event[1] == "press" && event[2].size() == 1 &&
-        static_cast<unsigned char>(event[2][0]) < 0x80)
-      form1_->keyPress(event[2][0]);
+    const std::string& typed = event.field(1);
+    if (typed.size() == 1 && static_cast<unsigned char>(typed[0]) < 0x80)
+      form1_->keyPress(typed[0]);
   }
 }
 
