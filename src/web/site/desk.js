@@ -18,7 +18,7 @@ function firstFocus(win) {
   return VendoriaKeys.focusable(win)[0] || null;
 }
 
-Object.assign(Vendoria.page, {
+Object.assign(VendoriaHub.calls, {
   buildWindow(layout) {
     const win = VendoriaWindows.buildWindow(layout, {send});
     windows.set(layout.name, win);
