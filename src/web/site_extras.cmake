@@ -23,6 +23,7 @@ if(NOT left EQUAL -1)
 endif()
 # Where the table lies, in the guide's own words for a browser.
 file(READ ${SOURCE}/assets/guide/tabela_no_navegador.html table)
+string(REGEX REPLACE "<!--[^>]*-->" "" table "${table}")
 string(STRIP "${table}" table)
 string(REPLACE "{tabela}" "${table}" page "${page}")
 file(WRITE ${SITE}/guide/guia.html "${page}")
