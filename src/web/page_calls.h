@@ -9,8 +9,9 @@
 
 namespace vendoria::web {
 
-// The calls between the program and its page (the object Vendoria.page, made by site/hub.js). The
-// page only ever queues input; the program takes it with nextEvent(), the one call that waits.
+// The calls between the program and its page (the object Vendoria.page, whose every function
+// site/page_calls.js lists under its prototype here). The page only ever queues input; the
+// program takes it with nextEvent(), the one call that waits.
 
 // The next queued input, its fields joined by kFieldSeparator ("click", window, control).
 std::string nextEvent();

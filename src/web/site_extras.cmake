@@ -4,7 +4,7 @@
 # - extras.js: src/web/extras/*.js as one script, each after those it uses; extras.css beside it.
 # - guide/guia.html: the desktop's guide, whose pictures ("pic:NAME", drawn by the program) become
 #   the site's SVG files, and whose place of the high-score table (left to the program) is the
-#   browser's storage.
+#   browser's storage, told by assets/guide/tabela_no_navegador.html.
 set(scripts audio chart panels hints menu records extras)
 set(extras ${SOURCE}/src/web/extras)
 set(bundle "")
@@ -21,8 +21,9 @@ string(FIND "${page}" "pic:" left)
 if(NOT left EQUAL -1)
   message(FATAL_ERROR "assets/guide/guia.html: a picture the site's copy cannot name")
 endif()
-set(table "Neste navegador a tabela fica guardada no próprio navegador; com <b>Exportar \
-recordes</b> e <b>Importar recordes</b>, no menu do botão direito, ela vai para o arquivo \
-<b>Lemons.dat</b> do jogo no computador e volta dele")
+# Where the table lies, in the guide's own words for a browser.
+file(READ ${SOURCE}/assets/guide/tabela_no_navegador.html table)
+string(REGEX REPLACE "<!--[^>]*-->" "" table "${table}")
+string(STRIP "${table}" table)
 string(REPLACE "{tabela}" "${table}" page "${page}")
 file(WRITE ${SITE}/guide/guia.html "${page}")

@@ -218,7 +218,7 @@ globalThis.VendoriaExtras = (() => {
       showMenu(event.clientX, event.clientY);
     });
     page.on('beep', () => VendoriaAudio.beep());
-    page.on('sound', (clip) => VendoriaAudio.play(clip));
+    page.on('clip', (clip) => VendoriaAudio.play(clip));
     // A box, or the end, takes the place of an open menu.
     page.on('boxShown', () => {
       VendoriaMenu.close();

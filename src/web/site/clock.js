@@ -12,5 +12,5 @@ function run(enabled) {
     timer = null;
   }
 }
-Vendoria.page.runTimer = run;
+VendoriaHub.calls.runTimer = run;
 })();

@@ -27,14 +27,15 @@ function firstFocus(win) {
 
 // The storage's prefix as the program names it, known before it runs from the build's copy of
 // the setup window, so that the page reads and writes its own keys under it from the start.
-if (window.vendoriaFirstWindow) Vendoria.page.nameStorage(window.vendoriaFirstWindow.storagePrefix);
+if (window.vendoriaFirstWindow)
+  VendoriaHub.calls.nameStorage(window.vendoriaFirstWindow.storagePrefix);
 
 // The setup window, drawn from the build's copy of it (window.vendoriaFirstWindow) while the
 // program loads, when nothing the page can see would put a box or a notice before it: storage
 // that keeps nothing, a kept period, a seed in the address, another tab that plays.
 function drawFirstWindow() {
   const first = window.vendoriaFirstWindow;
-  const page = Vendoria.page;
+  const page = VendoriaHub.calls;
   if (!first || windows.size || new URLSearchParams(location.search).has('seed')) return;
   if (!page.storageWorks() || page.readStored(Vendoria.storageKey('Periodo.txt')) !== null) return;
   if (VendoriaTab.playedElsewhere()) return;
@@ -47,8 +48,9 @@ function drawFirstWindow() {
   page.showWindow(first.layout.name);
   drawing = false;
 }
+VendoriaHub.drawFirstWindow = drawFirstWindow;
 
-Object.assign(Vendoria.page, {
+Object.assign(VendoriaHub.calls, {
   buildWindow(layout) {
     markRunning();
     const drawn = windows.get(layout.name);
@@ -58,7 +60,7 @@ Object.assign(Vendoria.page, {
         drawn.adopting = true;
         return;
       }
-      Vendoria.page.removeWindow(layout.name);
+      VendoriaHub.calls.removeWindow(layout.name);
     }
     const win = VendoriaWindows.buildWindow(layout, {send});
     windows.set(layout.name, win);
@@ -127,7 +129,6 @@ Object.assign(Vendoria.page, {
     markReady();
     emit('boxShown', element, {text, style, title});
   },
-  drawFirstWindow,
   removeBox(id) {
     VendoriaLayers.drop((layer) => layer.kind === 'box' && layer.id === id);
   },

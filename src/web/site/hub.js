@@ -2,7 +2,8 @@
 // The page around the program: the queue of input the program reads (one event at a time, as a
 // desktop's event loop takes them) and the hooks the page's other scripts join through. It makes
 // window.Vendoria (see README.md beside this file); the scripts loaded after it add the
-// program's calls to Vendoria.page, each for its own concern.
+// program's calls to VendoriaHub.calls, each for its own concern, and page_calls.js joins them
+// as Vendoria.page, the page's half of the contract.
 'use strict';
 
 (function() {
@@ -63,7 +64,8 @@ function end(farewell) {
   return true;
 }
 
-const page = {
+// The program's calls this script answers (page_calls.js lists them all).
+const calls = {
   waitEvent() {
     return new Promise((resolve) => {
       waiting = resolve;
@@ -86,7 +88,7 @@ const page = {
     emit('beep');
   },
   playSound(name) {
-    emit('sound', name);
+    emit('clip', name);
   },
   nameStorage(prefix) {
     storagePrefix = prefix;
@@ -98,11 +100,13 @@ window.VendoriaHub = {
   SEP,
   emit,
   sendTick,
-  end
+  end,
+  calls,
 };
 
 window.Vendoria = {
-  page,
+  // The program's calls, joined by page_calls.js.
+  page: {},
   on,
   send,
   actions: [],

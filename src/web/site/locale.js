@@ -87,10 +87,10 @@ function workOutLocaleFacts(language) {
 
 // Asked for its length and then for its text: the same answer both times.
 let described = null;
-page.language = (afresh) => {
+VendoriaHub.calls.language = (afresh) => {
   if (afresh || described === null) described = localeFacts(afresh);
   return described;
 };
 // null without one; an empty ?seed= is one, and not a seed.
-page.seed = () => new URLSearchParams(location.search).get('seed');
+VendoriaHub.calls.seed = () => new URLSearchParams(location.search).get('seed');
 })();

@@ -102,7 +102,7 @@ function start(begin) {
 
 // After leaving, the program is gone: a new load takes the game back once the other tab has
 // let it go.
-Vendoria.page.showLeftPage = () => {
+VendoriaHub.calls.showLeftPage = () => {
   if (!VendoriaHub.end(false)) return;
   Vendoria.page.runTimer(false);
   document.body.innerHTML = '';

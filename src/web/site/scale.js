@@ -78,7 +78,7 @@ function fitNarrow() {
 window.addEventListener('resize', fit);
 NARROW.addEventListener('change', fit);
 
-Vendoria.page.setStage = (twipsPerPixel, width, height, narrowWidth) => {
+VendoriaHub.calls.setStage = (twipsPerPixel, width, height, narrowWidth) => {
   VendoriaWindows.twipsPerPixel = twipsPerPixel;
   stage.width = width / twipsPerPixel + TITLE_AND_BORDER.width;
   stage.height = height / twipsPerPixel + TITLE_AND_BORDER.height;

@@ -6,7 +6,7 @@
 // The player hears of a storage that keeps nothing from the program; the console once.
 let warned = false;
 
-Object.assign(Vendoria.page, {
+Object.assign(VendoriaHub.calls, {
   readStored(key) {
     try {
       return localStorage.getItem(key);

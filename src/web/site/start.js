@@ -23,7 +23,7 @@ function showFailure(what) {
       what + '). Recarregue a página para jogar de novo.';
 }
 
-Vendoria.page.showEndPage = showEndPage;
+VendoriaHub.calls.showEndPage = showEndPage;
 
 window.Module = {
   print: (text) => console.log(text),
