@@ -57,7 +57,7 @@ action="${1:-play}"
 preset="${2:-default}"
 if [ "$action" = format ]; then
   # Every language's formatting, checked by its tool: nothing to build.
-  install_missing git clang-format
+  install_missing git clang-format black node-js-beautify
   exec tools/check_format.sh
 elif [ "$action" = web ]; then
   # The page needs only the WebAssembly build and a server: no Qt.

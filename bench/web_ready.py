@@ -28,8 +28,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-READY = ("return (performance.getEntriesByName('vendoria-ready')[0] || {}).startTime "
-         "?? null")
+READY = "return (performance.getEntriesByName('vendoria-ready')[0] || {}).startTime " "?? null"
 SITE_GOAL = 1000 * 1000
 RATIO_GOAL = 1.5
 
@@ -41,7 +40,8 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
 
 def serve(folder):
     server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(Quiet, directory=folder))
+        ("127.0.0.1", 0), functools.partial(Quiet, directory=folder)
+    )
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f"http://127.0.0.1:{server.server_address[1]}/"
 
@@ -56,13 +56,19 @@ def one_run(address):
     profile = tempfile.mkdtemp(prefix="vendoria-bench-")
     options = webdriver.ChromeOptions()
     options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-    for argument in ("--headless=new", "--user-data-dir=" + profile, "--window-size=1280,900",
-                     "--lang=pt-BR", "--disable-dev-shm-usage"):
+    for argument in (
+        "--headless=new",
+        "--user-data-dir=" + profile,
+        "--window-size=1280,900",
+        "--lang=pt-BR",
+        "--disable-dev-shm-usage",
+    ):
         options.add_argument(argument)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     browser = webdriver.Chrome(
-        service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"), options=options)
+        service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"), options=options
+    )
     try:
         first = ready_after(browser, address)
         browser.get("about:blank")
@@ -79,8 +85,9 @@ def site_bytes(folder, leave_out=()):
     for root, _, files in os.walk(folder):
         for name in files:
             path = os.path.relpath(os.path.join(root, name), folder)
-            if path in leave_out or (path.startswith("sounds") and
-                                     os.path.splitext(path)[1] in leave_out):
+            if path in leave_out or (
+                path.startswith("sounds") and os.path.splitext(path)[1] in leave_out
+            ):
                 continue
             with open(os.path.join(root, name), "rb") as f:
                 data = f.read()
@@ -105,9 +112,12 @@ def main():
             first, second = one_run(address)
             times[(page, "first")].append(first)
             times[(page, "second")].append(second)
-        print(f"run {run + 1}/{runs}: game {times[('game', 'first')][-1]:.0f} / "
-              f"{times[('game', 'second')][-1]:.0f} ms, plain {times[('plain', 'first')][-1]:.0f}"
-              f" / {times[('plain', 'second')][-1]:.0f} ms", flush=True)
+        print(
+            f"run {run + 1}/{runs}: game {times[('game', 'first')][-1]:.0f} / "
+            f"{times[('game', 'second')][-1]:.0f} ms, plain {times[('plain', 'first')][-1]:.0f}"
+            f" / {times[('plain', 'second')][-1]:.0f} ms",
+            flush=True,
+        )
     game_server.shutdown()
     plain_server.shutdown()
 
@@ -120,13 +130,17 @@ def main():
     print(f"\nsite {site}, bytes as served and gzipped (goal: under {SITE_GOAL}):")
     jspi = ("vendoria-asyncify.js", "vendoria-asyncify.wasm")
     asyncify = ("vendoria.js", "vendoria.wasm")
-    for what, leave_out in (("whole folder", ()),
-                            ("taken with JSPI, Opus clips", jspi + (".mp3",)),
-                            ("taken without JSPI, Opus clips", asyncify + (".mp3",)),
-                            ("taken without JSPI, MP3 clips", asyncify + (".ogg",))):
+    for what, leave_out in (
+        ("whole folder", ()),
+        ("taken with JSPI, Opus clips", jspi + (".mp3",)),
+        ("taken without JSPI, Opus clips", asyncify + (".mp3",)),
+        ("taken without JSPI, MP3 clips", asyncify + (".ogg",)),
+    ):
         plain_size, packed_size = site_bytes(site, leave_out)
-        print(f"{what:<32}{plain_size:>9}{packed_size:>9}"
-              f"   {'met' if plain_size < SITE_GOAL else 'NOT met'}")
+        print(
+            f"{what:<32}{plain_size:>9}{packed_size:>9}"
+            f"   {'met' if plain_size < SITE_GOAL else 'NOT met'}"
+        )
 
 
 if __name__ == "__main__":

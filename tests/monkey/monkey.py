@@ -72,9 +72,11 @@ class Desktop:
         self.processes = []
         for _ in range(5):
             self.number = free_display()
-            xvfb = subprocess.Popen(["Xvfb", f":{self.number}", "-screen", "0", "1024x768x24",
-                                     "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
-                                    stderr=subprocess.DEVNULL)
+            xvfb = subprocess.Popen(
+                ["Xvfb", f":{self.number}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL,
+            )
             for _ in range(100):
                 if os.path.exists(f"/tmp/.X11-unix/X{self.number}") or xvfb.poll() is not None:
                     break
@@ -118,8 +120,9 @@ class Game:
     def __init__(self, program, work, log_path):
         self.log_path = log_path
         self.log = open(log_path, "wb")
-        self.process = subprocess.Popen([program], cwd=work, stdout=self.log,
-                                        stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen(
+            [program], cwd=work, stdout=self.log, stderr=subprocess.STDOUT
+        )
         self.reader = open(log_path, "rb")
         self.seen = b""
         self.started = self.last_seen = time.monotonic()
@@ -146,8 +149,10 @@ class Game:
         if self.age() < WARM_UP_SECONDS:
             self.warm_peak = max(self.warm_peak, rss)
         elif rss > self.warm_peak + max(GROWTH_FLOOR_KB, self.warm_peak // 2):
-            raise Finding(f"resident memory keeps growing: {rss // 1024} MB after "
-                          f"{self.age():.0f} s, {self.warm_peak // 1024} MB in the first minute")
+            raise Finding(
+                f"resident memory keeps growing: {rss // 1024} MB after "
+                f"{self.age():.0f} s, {self.warm_peak // 1024} MB in the first minute"
+            )
         return rss
 
     def stop(self):
@@ -251,17 +256,29 @@ def scratch_desktop(scratch):
     for folder in (home, work, runtime):
         os.makedirs(folder)
     os.chmod(runtime, 0o700)
-    os.environ.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                      XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-                      XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
+    os.environ.update(
+        HOME=home,
+        XDG_CONFIG_HOME=os.path.join(home, ".config"),
+        XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+        XDG_RUNTIME_DIR=runtime,
+        QT_QPA_PLATFORM="xcb",
+    )
     return Desktop(scratch), work
 
 
 def play(program, minutes, rng, out, scratch):
     desktop, work = scratch_desktop(scratch)
     game = None
-    stats = {"runs": 0, "actions": 0, "failed actions": 0, "failed searches": 0, "restored": 0,
-             "pings": 0, "slowest ping ms": 0, "peak RSS MB": 0}
+    stats = {
+        "runs": 0,
+        "actions": 0,
+        "failed actions": 0,
+        "failed searches": 0,
+        "restored": 0,
+        "pings": 0,
+        "slowest ping ms": 0,
+        "peak RSS MB": 0,
+    }
     try:
         end = time.monotonic() + minutes * 60
         next_ping = next_report = time.monotonic()
@@ -289,8 +306,9 @@ def play(program, minutes, rng, out, scratch):
             if not windows:
                 unseen = time.monotonic() - game.last_seen
                 if unseen > ANSWER_SECONDS and game.process.poll() is None:
-                    raise Finding(f"no window for {unseen:.0f} s, {game.age():.0f} s after the "
-                                  "start")
+                    raise Finding(
+                        f"no window for {unseen:.0f} s, {game.age():.0f} s after the " "start"
+                    )
                 time.sleep(0.2)
                 continue
             stats["actions"] += 1
@@ -305,19 +323,25 @@ def play(program, minutes, rng, out, scratch):
                     raise Finding(f"the program did not answer _NET_WM_PING in {ANSWER_SECONDS} s")
                 if answer:
                     stats["pings"] += 1
-                    stats["slowest ping ms"] = max(stats["slowest ping ms"],
-                                                   round((time.monotonic() - asked) * 1000))
+                    stats["slowest ping ms"] = max(
+                        stats["slowest ping ms"], round((time.monotonic() - asked) * 1000)
+                    )
                 rss = game.check_memory()
                 stats["peak RSS MB"] = max(stats["peak RSS MB"], game.peak // 1024)
                 next_ping = time.monotonic() + PING_EVERY
                 if time.monotonic() >= next_report:
-                    print(f"[{time.strftime('%H:%M:%S')}] {stats} RSS now {rss // 1024} MB",
-                          flush=True)
+                    print(
+                        f"[{time.strftime('%H:%M:%S')}] {stats} RSS now {rss // 1024} MB",
+                        flush=True,
+                    )
                     next_report = time.monotonic() + 60
     except Finding:
         if out and shutil.which("import"):
-            subprocess.run(["import", "-window", "root", os.path.join(out, "monkey-failure.png")],
-                           capture_output=True, timeout=ANSWER_SECONDS)
+            subprocess.run(
+                ["import", "-window", "root", os.path.join(out, "monkey-failure.png")],
+                capture_output=True,
+                timeout=ANSWER_SECONDS,
+            )
         if game is not None:
             print(f"the program's output, run {stats['runs']}:\n{game.tail()}", flush=True)
             if out:
@@ -350,8 +374,9 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     scratch = tempfile.mkdtemp(prefix="vendoria-monkey-")
     try:
-        stats = play(os.path.abspath(args.program), args.minutes, random.Random(seed), args.out,
-                     scratch)
+        stats = play(
+            os.path.abspath(args.program), args.minutes, random.Random(seed), args.out, scratch
+        )
     except Finding as finding:
         print(f"FAIL: {finding} (seed {seed})", flush=True)
         return 1

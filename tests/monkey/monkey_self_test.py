@@ -32,12 +32,16 @@ def wait_for(what, condition):
 
 # What xdotool answers a search: a window found, nothing matched, or a failure (a window that
 # closed while it looked).
-SEARCH_REPLIES = {"found": (0, "42\n", ""), "none": (1, "", ""),
-                  "failed": (1, "", "X Error of failed request:  BadWindow\n")}
+SEARCH_REPLIES = {
+    "found": (0, "42\n", ""),
+    "none": (1, "", ""),
+    "failed": (1, "", "X Error of failed request:  BadWindow\n"),
+}
 
 
 def self_test(program):
     """Shows the monkey's sight: failed searches, windows iconified and restored. 0 or 1."""
+
     def replies(*kinds):
         answers = [subprocess.CompletedProcess([], *SEARCH_REPLIES[k]) for k in kinds]
         return lambda *args: answers.pop(0)
@@ -50,11 +54,11 @@ def self_test(program):
         return None
 
     # A search that asks more often than it should runs out of replies and fails the test.
-    checks = [("failed twice, then found",
-               monkey.search(run=replies("failed", "failed", "found")), [42]),
-              ("failed every time",
-               monkey.search(run=replies(*["failed"] * monkey.SEARCH_TRIES)), None),
-              ("nothing matched, not tried again", monkey.search(run=replies("none")), [])]
+    checks = [
+        ("failed twice, then found", monkey.search(run=replies("failed", "failed", "found")), [42]),
+        ("failed every time", monkey.search(run=replies(*["failed"] * monkey.SEARCH_TRIES)), None),
+        ("nothing matched, not tried again", monkey.search(run=replies("none")), []),
+    ]
     scratch = tempfile.mkdtemp(prefix="vendoria-monkey-")
     desktop = game = None
     try:

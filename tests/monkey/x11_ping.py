@@ -69,7 +69,9 @@ class PingClient:
     def _intern(self, name):
         sequence = self._request(
             struct.pack("<BxHHxx", 16, 2 + (len(name) + _pad(len(name))) // 4, len(name))
-            + name + b"\0" * _pad(len(name)))
+            + name
+            + b"\0" * _pad(len(name))
+        )
         while True:
             packet = self._packet()
             if packet[0] == _REPLY and struct.unpack_from("<H", packet, 2)[0] == sequence:
@@ -86,8 +88,19 @@ class PingClient:
         None when the window is gone."""
         self._drain()
         self.token = (self.token + 1) & 0x7FFFFFFF
-        event = struct.pack("<BBHII5I", _CLIENT_MESSAGE, 32, 0, window, self.protocols,
-                            self.ping_atom, self.token, window, 0, 0)
+        event = struct.pack(
+            "<BBHII5I",
+            _CLIENT_MESSAGE,
+            32,
+            0,
+            window,
+            self.protocols,
+            self.ping_atom,
+            self.token,
+            window,
+            0,
+            0,
+        )
         sequence = self._request(struct.pack("<BxHII", 25, 11, window, 0) + event)
         deadline = time.monotonic() + timeout
         while True:

@@ -49,8 +49,10 @@ def until(what, seconds, condition):
 
 
 def windows():
-    return [int(w) for w in run("xdotool", "search", "--onlyvisible", "--classname",
-                                "^vendoria$").split()]
+    return [
+        int(w)
+        for w in run("xdotool", "search", "--onlyvisible", "--classname", "^vendoria$").split()
+    ]
 
 
 def titled(prefixes):
@@ -61,8 +63,11 @@ def titled(prefixes):
 
 
 def picture(window):
-    return hashlib.md5(subprocess.run(["import", "-window", str(window), "png:-"],
-                                      capture_output=True, timeout=60).stdout).hexdigest()
+    return hashlib.md5(
+        subprocess.run(
+            ["import", "-window", str(window), "png:-"], capture_output=True, timeout=60
+        ).stdout
+    ).hexdigest()
 
 
 class SilentServer:
@@ -89,17 +94,28 @@ class Session:
     def __init__(self, desktop, program, scratch, name):
         home = os.path.join(scratch, name)
         os.makedirs(os.path.join(home, "work"))
-        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_DATA_HOME=os.path.join(home, ".local", "share"), QT_QPA_PLATFORM="xcb")
+        env = dict(
+            os.environ,
+            HOME=home,
+            XDG_CONFIG_HOME=os.path.join(home, ".config"),
+            XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+            QT_QPA_PLATFORM="xcb",
+        )
         self.desktop = desktop
         self.log_path = os.path.join(home, "game.log")
         with open(self.log_path, "wb") as log:
-            self.process = subprocess.Popen([program], cwd=os.path.join(home, "work"), env=env,
-                                            stdout=log, stderr=subprocess.STDOUT)
+            self.process = subprocess.Popen(
+                [program],
+                cwd=os.path.join(home, "work"),
+                env=env,
+                stdout=log,
+                stderr=subprocess.STDOUT,
+            )
         setup = until("the setup dialog shows", START_SECONDS, lambda: windows() or None)[0]
         run("xdotool", "windowactivate", "--sync", str(setup), "key", "Return")
-        self.main = until("the main window shows after the setup's Ok", ANSWER_SECONDS,
-                          lambda: titled(MAIN_TITLE))
+        self.main = until(
+            "the main window shows after the setup's Ok", ANSWER_SECONDS, lambda: titled(MAIN_TITLE)
+        )
         self.answers("after the start")
 
     def answers(self, when):
@@ -173,13 +189,27 @@ def stopped_server(desktop, program, scratch):
     os.environ["PULSE_SERVER"] = f"unix:{path}"
     with open(os.path.join(scratch, "pulseaudio.log"), "wb") as log:
         server = subprocess.Popen(
-            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "-L", "module-null-sink",
-             "-L", f"module-native-protocol-unix auth-anonymous=1 socket={path}"],
-            stdout=log, stderr=subprocess.STDOUT, env=dict(os.environ, XDG_RUNTIME_DIR=runtime))
+            [
+                "pulseaudio",
+                "-n",
+                "--daemonize=no",
+                "--exit-idle-time=-1",
+                "-L",
+                "module-null-sink",
+                "-L",
+                f"module-native-protocol-unix auth-anonymous=1 socket={path}",
+            ],
+            stdout=log,
+            stderr=subprocess.STDOUT,
+            env=dict(os.environ, XDG_RUNTIME_DIR=runtime),
+        )
     game = None
     try:
-        until("pulseaudio answers", START_SECONDS,
-              lambda: subprocess.run(["pactl", "info"], capture_output=True).returncode == 0)
+        until(
+            "pulseaudio answers",
+            START_SECONDS,
+            lambda: subprocess.run(["pactl", "info"], capture_output=True).returncode == 0,
+        )
         game = Session(desktop, program, scratch, "stopped")
         game.play_day("with the server running")
         server.send_signal(signal.SIGSTOP)
@@ -203,8 +233,11 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    missing = [t for t in ("Xvfb", "openbox", "xdotool", "import", "pulseaudio", "pactl")
-               if not shutil.which(t)]
+    missing = [
+        t
+        for t in ("Xvfb", "openbox", "xdotool", "import", "pulseaudio", "pactl")
+        if not shutil.which(t)
+    ]
     if missing:
         print(f"not installed: {' '.join(missing)}; the sound server was not stalled")
         return 77

@@ -47,21 +47,27 @@ class AccessibilityPage(PageTest):
         left = []
         for rule, targets in found:
             for target in targets:
-                if not any(rule == r and self.matches(target, selector)
-                           for r, selector in EXCEPTIONS):
+                if not any(
+                    rule == r and self.matches(target, selector) for r, selector in EXCEPTIONS
+                ):
                     left.append((rule, target))
         self.assertEqual(left, [], f"{where}: what the checker found")
 
     def matches(self, target, selector):
-        return self.page.js("const t = document.querySelector(arguments[0]);"
-                            "return !!t && t === document.querySelector(arguments[1]);",
-                            target, selector)
+        return self.page.js(
+            "const t = document.querySelector(arguments[0]);"
+            "return !!t && t === document.querySelector(arguments[1]);",
+            target,
+            selector,
+        )
 
     def check_every_window(self):
         page = self.page
         page.open("?seed=1")
-        self.assertEqual(page.js(f"return document.querySelector(\"{SHADOW}\")"
-                                 ".getAttribute('aria-hidden')"), "true")
+        self.assertEqual(
+            page.js(f'return document.querySelector("{SHADOW}")' ".getAttribute('aria-hidden')"),
+            "true",
+        )
         self.violations("the setup")
         page.setup_ok()
         page.settle()
@@ -83,15 +89,20 @@ class AccessibilityPage(PageTest):
         page.click("Form1", "Command1")
         page.settle()
         page.js("VendoriaPanels.history()")
-        page.until("the history", lambda: page.js(
-            "return document.querySelector('[data-panel=history] table')"))
+        page.until(
+            "the history",
+            lambda: page.js("return document.querySelector('[data-panel=history] table')"),
+        )
         self.violations("the history")
         page.js("VendoriaPanels.guide()")
-        guide = page.until("the guide", lambda: page.js(
-            "const f = document.querySelector('[data-panel=guide] iframe');"
-            "return f && f.contentDocument && f.contentDocument.readyState === 'complete' && f"))
+        guide = page.until(
+            "the guide",
+            lambda: page.js(
+                "const f = document.querySelector('[data-panel=guide] iframe');"
+                "return f && f.contentDocument && f.contentDocument.readyState === 'complete' && f"
+            ),
+        )
         self.violations("the guide", frame=guide)
-
 
 
 class DesktopScreen(AccessibilityPage):
@@ -104,8 +115,10 @@ class PhoneScreen(AccessibilityPage):
 
     def setUp(self):
         super().setUp()
-        self.page.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+        self.page.browser.execute_cdp_cmd(
+            "Emulation.setDeviceMetricsOverride",
+            {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True},
+        )
 
     def test_every_window(self):
         self.check_every_window()

@@ -108,8 +108,9 @@ class App(PageTest):
         self.assertTrue(manifest["url"].endswith("/manifest.webmanifest"))
         errors = page.browser.execute_cdp_cmd("Page.getInstallabilityErrors", {})
         self.assertEqual(errors["installabilityErrors"], [])
-        self.assertEqual(page.js("return vendoriaBuild"), "vendoria",
-                         "Chromium runs the build that suspends")
+        self.assertEqual(
+            page.js("return vendoriaBuild"), "vendoria", "Chromium runs the build that suspends"
+        )
 
     def test_reload_without_the_server_plays(self):
         page = self.page
@@ -117,17 +118,23 @@ class App(PageTest):
         self.kept(page)
         self.stop_server()
         page.browser.refresh()
-        self.assertEqual(page.js("return document.querySelector('.loading').textContent"),
-                         "Carregando...")
+        self.assertEqual(
+            page.js("return document.querySelector('.loading').textContent"), "Carregando..."
+        )
         self.play_a_day(page)
         self.assertFalse(page.js("return document.querySelector('.loading').checkVisibility()"))
         clips = page.js("return VendoriaAudio.clipType").lstrip(".")
-        self.assertEqual(page.browser.execute_async_script(
-            FETCH_ALL, site_files(SITE, "vendoria", clips)), [], "files the site kept not")
+        self.assertEqual(
+            page.browser.execute_async_script(FETCH_ALL, site_files(SITE, "vendoria", clips)),
+            [],
+            "files the site kept not",
+        )
         unplayed = "sounds/S01.mp3" if clips == "ogg" else "sounds/S01.ogg"
         self.assertTrue(page.browser.execute_async_script(IN_A_CACHE, "sounds/S01." + clips))
-        self.assertFalse(page.browser.execute_async_script(IN_A_CACHE, unplayed),
-                         "clips the page never plays were kept")
+        self.assertFalse(
+            page.browser.execute_async_script(IN_A_CACHE, unplayed),
+            "clips the page never plays were kept",
+        )
 
     def test_rebuilt_site_is_taken_and_the_old_build_goes(self):
         folder = tempfile.mkdtemp(prefix="vendoria-site-")
@@ -143,9 +150,16 @@ class App(PageTest):
 
         with open(os.path.join(site, "index.html"), "a", encoding="utf-8") as html:
             html.write("\n<!-- rebuilt -->\n")
-        subprocess.run(["cmake", "-DSITE=" + site,
-                        "-DTEMPLATE=" + os.path.join(SOURCE, "src/web/app/service-worker.js"),
-                        "-P", os.path.join(SOURCE, "src/web/app/worker.cmake")], check=True)
+        subprocess.run(
+            [
+                "cmake",
+                "-DSITE=" + site,
+                "-DTEMPLATE=" + os.path.join(SOURCE, "src/web/app/service-worker.js"),
+                "-P",
+                os.path.join(SOURCE, "src/web/app/worker.cmake"),
+            ],
+            check=True,
+        )
         page.browser.refresh()
         page.window("Form3")
         page.until("the rebuilt site installed", lambda: page.browser.execute_async_script(UPDATED))
@@ -153,13 +167,17 @@ class App(PageTest):
         page.window("Form3")
         html = "const done = arguments[0]; fetch('index.html').then((a) => a.text()).then(done);"
         self.assertIn("<!-- rebuilt -->", page.browser.execute_async_script(html))
-        page.until("the old build's cache removed",
-                   lambda: old not in page.browser.execute_async_script(BUILDS))
+        page.until(
+            "the old build's cache removed",
+            lambda: old not in page.browser.execute_async_script(BUILDS),
+        )
 
     def test_browser_without_promise_integration_plays(self):
         page = self.page
-        page.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
-            "source": "delete WebAssembly.Suspending; delete WebAssembly.promising;"})
+        page.browser.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument",
+            {"source": "delete WebAssembly.Suspending; delete WebAssembly.promising;"},
+        )
         page.open(f"?seed={SEED}")
         self.assertEqual(page.js("return vendoriaBuild"), "vendoria-asyncify")
         self.play_a_day(page)

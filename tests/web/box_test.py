@@ -29,19 +29,25 @@ class QuitBox(PageTest):
                 if answer == "Não":
                     page.screenshot("web-box.png")
                     # Only the box takes input while it is open.
-                    self.assertEqual(page.js(
-                        "const r = document.querySelector(\"[data-control='Command1']\")"
-                        ".getBoundingClientRect();"
-                        "return document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2)"
-                        ".closest('[data-control=\"Command1\"]')"), None)
+                    self.assertEqual(
+                        page.js(
+                            "const r = document.querySelector(\"[data-control='Command1']\")"
+                            ".getBoundingClientRect();"
+                            "return document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2)"
+                            ".closest('[data-control=\"Command1\"]')"
+                        ),
+                        None,
+                    )
                 if not ends:
                     page.answer(answer)
                     page.settle()
                     self.assertEqual(page.displays("Form1"), before)
                     continue
                 page.answer(answer)
-                again = page.until("the ending page", lambda: page.js(
-                    "return document.querySelector('[data-play-again]')"))
+                again = page.until(
+                    "the ending page",
+                    lambda: page.js("return document.querySelector('[data-play-again]')"),
+                )
                 self.assertEqual(again.text, "Jogar de novo")
                 self.assertIsNone(page.js("return document.querySelector('[data-window]')"))
                 self.assertIsNotNone(page.setting("Top"))

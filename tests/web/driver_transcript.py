@@ -12,14 +12,15 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.environ.get("VENDORIA_SOURCE", os.path.dirname(os.path.dirname(HERE)))
 BUILD = os.path.join(SOURCE, "build", "web")
-DRIVER = os.environ.get("VENDORIA_DRIVER",
-                        os.path.join(BUILD, "tools", "script", "vendoria-script.js"))
+DRIVER = os.environ.get(
+    "VENDORIA_DRIVER", os.path.join(BUILD, "tools", "script", "vendoria-script.js")
+)
 NODE = os.environ.get("VENDORIA_NODE") or shutil.which("node") or "node"
 DRIVER_SECONDS = 60
 
 
 def unquote(text):
-    return re.sub(r'\\(.)', lambda m: "\n" if m.group(1) == "n" else m.group(1), text)
+    return re.sub(r"\\(.)", lambda m: "\n" if m.group(1) == "n" else m.group(1), text)
 
 
 DISPLAY_LINE = re.compile(r'^(\S+) = "((?:[^"\\]|\\.)*)"((?: \w+)*)$')
@@ -37,8 +38,14 @@ def run_driver(commands, table=None, period=None):
         if period is not None:
             with open(os.path.join(folder, "Periodo.txt"), "w", encoding="utf-8") as f:
                 f.write(period)
-        run = subprocess.run([NODE, DRIVER], input="\n".join(commands) + "\n", cwd=folder,
-                             capture_output=True, text=True, timeout=DRIVER_SECONDS)
+        run = subprocess.run(
+            [NODE, DRIVER],
+            input="\n".join(commands) + "\n",
+            cwd=folder,
+            capture_output=True,
+            text=True,
+            timeout=DRIVER_SECONDS,
+        )
         if run.returncode != 0:
             raise AssertionError(f"driver failed ({run.returncode}): {run.stderr}")
         left = os.path.join(folder, "Lemons.dat")
@@ -74,8 +81,13 @@ def displays(lines):
 
 
 def display(text, flags):
-    return {"text": text, "hidden": "hidden" in flags, "disabled": "disabled" in flags,
-            "checked": "checked" in flags, "lines": []}
+    return {
+        "text": text,
+        "hidden": "hidden" in flags,
+        "disabled": "disabled" in flags,
+        "checked": "checked" in flags,
+        "lines": [],
+    }
 
 
 def messages(lines):

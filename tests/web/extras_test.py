@@ -37,7 +37,8 @@ class ExtrasPage(PageTest):
     def bare_point(self):
         """A point of the main window's bare surface, in the page's coordinates, with room
         around it: a browser moves a finger's touch onto a control close by."""
-        return self.page.js("""
+        return self.page.js(
+            """
             const win = document.querySelector('[data-window=Form1]'), r = win.getBoundingClientRect();
             const bare = (px, py) => {
               const el = document.elementFromPoint(px, py);
@@ -49,7 +50,8 @@ class ExtrasPage(PageTest):
                 if ([[0, 0], [-16, 0], [16, 0], [0, -16], [0, 16]].every(([dx, dy]) => bare(px + dx, py + dy)))
                   return [px, py, r.x + r.width / 2, r.y + r.height / 2];
               }
-            return null;""")
+            return null;"""
+        )
 
     def bare_spot(self):
         """The same point from the main window's centre, as WebDriver moves the mouse."""
@@ -62,8 +64,12 @@ class PageExtras(ExtrasPage):
         page = self.page
         days = ["click Command1"] * 3
         steps, _ = run_driver(START + days)
-        heard = [line.split()[1].upper() for _, lines in steps[2:] for line in lines
-                 if line.startswith("sound ")]
+        heard = [
+            line.split()[1].upper()
+            for _, lines in steps[2:]
+            for line in lines
+            if line.startswith("sound ")
+        ]
         self.start()
         for _ in days:
             page.click("Form1", "Command1")
@@ -73,8 +79,10 @@ class PageExtras(ExtrasPage):
         page.key(Keys.F3)
         page.until("the switch stored", lambda: page.setting("Som") == "0")
         menu = self.right_click(page.window("Form1"), self.bare_spot())
-        self.assertEqual(menu.find_element("css selector", "[data-action=sound]")
-                         .get_attribute("aria-checked"), "false")
+        self.assertEqual(
+            menu.find_element("css selector", "[data-action=sound]").get_attribute("aria-checked"),
+            "false",
+        )
         page.key(Keys.ESCAPE)
         for _ in range(2):
             page.click("Form1", "Command1")
@@ -86,10 +94,18 @@ class PageExtras(ExtrasPage):
         # Supplies for three days of 20 cups each, made with "+" before each day.
         supplies = ["Command5"] * 2 + ["Command6"] * 5 + ["Command7"] * 6
         day = ["Command9", "Command9", "Command1"]
-        steps, _ = run_driver(START + [f"click {c}" for c in supplies + day * 2] + ["history"] +
-                              [f"click {c}" for c in day] + ["history"])
-        recorded = [[HISTORY_LINE.match(line).groups() for line in lines]
-                    for command, lines in steps if command == "history"]
+        steps, _ = run_driver(
+            START
+            + [f"click {c}" for c in supplies + day * 2]
+            + ["history"]
+            + [f"click {c}" for c in day]
+            + ["history"]
+        )
+        recorded = [
+            [HISTORY_LINE.match(line).groups() for line in lines]
+            for command, lines in steps
+            if command == "history"
+        ]
         self.assertTrue(all(int(made) for _, _, made, _, _ in recorded[1]), recorded)
         self.start()
         for control in supplies + day * 2:
@@ -103,16 +119,23 @@ class PageExtras(ExtrasPage):
             page.click("Form1", control)
         page.settle()
         page.until("the third day in the history", lambda: self.history_rows() == recorded[1])
-        charts = page.js("return [...document.querySelectorAll('[data-panel=history] svg')]"
-                         ".map(svg => svg.querySelectorAll('image').length)")
+        charts = page.js(
+            "return [...document.querySelectorAll('[data-panel=history] svg')]"
+            ".map(svg => svg.querySelectorAll('image').length)"
+        )
         self.assertEqual(charts, [0, 3], "each day's weather under its bars")
         page.screenshot("web-history.png")
 
     def history_rows(self):
         # Day, temperature, made, sold and score, as the driver's `history` writes them.
-        return [tuple(row[i] for i in (0, 2, 3, 4, 9)) for row in self.page.js("""
+        return [
+            tuple(row[i] for i in (0, 2, 3, 4, 9))
+            for row in self.page.js(
+                """
             return [...document.querySelectorAll('[data-panel=history] tbody tr')].map(
-              tr => [...tr.cells].map(td => td.textContent.replace(' °C', '').trim()));""")]
+              tr => [...tr.cells].map(td => td.textContent.replace(' °C', '').trim()));"""
+            )
+        ]
 
     def test_menu_clicks_the_actions_control_and_pictures_keep_their_right_click(self):
         page = self.page
@@ -121,42 +144,61 @@ class PageExtras(ExtrasPage):
         self.start()
         self.assertIsNone(self.right_click(page.control("Form1", "Fig1")))
         # A price field keeps the browser's own editing menu: nothing cancels its right click.
-        self.assertTrue(page.js("""
+        self.assertTrue(
+            page.js(
+                """
             return document.querySelector('[data-window=Form1] [data-control=Text1]')
-              .dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}))"""))
+              .dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}))"""
+            )
+        )
         self.assertIsNone(page.js("return document.querySelector('[role=menu]')"))
         menu = self.right_click(page.window("Form1"), self.bare_spot())
         page.screenshot("web-menu.png")
-        entries = [e.text.split("\n")[0] for e in menu.find_elements("css selector", "[role^=menuitem]")]
-        self.assertEqual(entries, page.js("return Vendoria.actions.map(a => a.text)") +
-                         ["Exportar recordes", "Importar recordes"])
+        entries = [
+            e.text.split("\n")[0] for e in menu.find_elements("css selector", "[role^=menuitem]")
+        ]
+        self.assertEqual(
+            entries,
+            page.js("return Vendoria.actions.map(a => a.text)")
+            + ["Exportar recordes", "Importar recordes"],
+        )
         menu.find_element("css selector", "[data-action=hire]").click()
         self.assertEqual(page.settle(expected_boxes), expected_boxes)
         shown = displays(steps[-1][1])["Image1(4)"]["text"]
-        page.until("the hired employee shown", lambda: page.control("Form1", "Image1(4)")
-                   .get_attribute("data-picture") == shown)
+        page.until(
+            "the hired employee shown",
+            lambda: page.control("Form1", "Image1(4)").get_attribute("data-picture") == shown,
+        )
 
         # Tooltips name the browser's keys, and a figure is read with its shown value.
         tips = page.js("return [...document.querySelectorAll('[title]')].map(e => e.title)")
         self.assertFalse([t for t in tips if "{shortcut}" in t])
         stock = page.control("Form1", "Label1(1)")
         self.assertIn("(Ctrl+1)", stock.get_attribute("title"))
-        self.assertEqual(stock.get_attribute("aria-label"),
-                         f"Estoque de açúcar: {stock.get_attribute('data-text')} kg")
+        self.assertEqual(
+            stock.get_attribute("aria-label"),
+            f"Estoque de açúcar: {stock.get_attribute('data-text')} kg",
+        )
 
     def test_guide_opens_from_the_menu_with_the_sites_pictures(self):
         page = self.page
         self.start()
         menu = self.right_click(page.window("Form1"), self.bare_spot())
         menu.find_element("css selector", "[data-action=guide]").click()
-        frame = page.until("the guide", lambda: page.js(
-            "const f = document.querySelector('[data-panel=guide] iframe');"
-            "return f && f.contentDocument && f.contentDocument.readyState === 'complete' &&"
-            "  f.contentDocument.images.length ? f : null"))
+        frame = page.until(
+            "the guide",
+            lambda: page.js(
+                "const f = document.querySelector('[data-panel=guide] iframe');"
+                "return f && f.contentDocument && f.contentDocument.readyState === 'complete' &&"
+                "  f.contentDocument.images.length ? f : null"
+            ),
+        )
         page.browser.switch_to.frame(frame)
-        guide = page.js("""return {
+        guide = page.js(
+            """return {
             broken: [...document.images].filter(i => !i.complete || !i.naturalWidth).map(i => i.src),
-            text: document.body.textContent};""")
+            text: document.body.textContent};"""
+        )
         self.assertEqual(guide["broken"], [])
         self.assertNotIn("{tabela}", guide["text"])
         self.assertIn("Exportar recordes", guide["text"])
@@ -164,27 +206,34 @@ class PageExtras(ExtrasPage):
         # Esc in the guide closes it, as in the desktop's guide window.
         page.key(Keys.ESCAPE)
         page.browser.switch_to.default_content()
-        page.until("the guide closed", lambda: not page.js(
-            "return document.querySelector('[data-panel=guide]')"))
+        page.until(
+            "the guide closed",
+            lambda: not page.js("return document.querySelector('[data-panel=guide]')"),
+        )
 
 
 class PhoneMenu(ExtrasPage):
     """A phone has no right button and no F keys: a finger held on the bare surface opens the
     menu, and the history is one tap away."""
+
     viewport = (390, 844)
 
     def setUp(self):
         super().setUp()
         browser = self.page.browser
-        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
-        browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                                {"enabled": True, "maxTouchPoints": 5})
+        browser.execute_cdp_cmd(
+            "Emulation.setDeviceMetricsOverride",
+            {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True},
+        )
+        browser.execute_cdp_cmd(
+            "Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5}
+        )
 
     def touch(self, kind, x=0, y=0):
         points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
-        self.page.browser.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                          {"type": kind, "touchPoints": points})
+        self.page.browser.execute_cdp_cmd(
+            "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points}
+        )
 
     def test_a_held_finger_opens_the_menu(self):
         page = self.page
@@ -196,12 +245,15 @@ class PhoneMenu(ExtrasPage):
         # Lifting the finger chooses nothing, though the menu opened under it.
         page.after_ticks(2)
         self.assertIsNone(page.js("return document.querySelector('.vx-panel')"))
-        x, y = page.js("const r = document.querySelector('[data-action=history]')"
-                       ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2];")
+        x, y = page.js(
+            "const r = document.querySelector('[data-action=history]')"
+            ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2];"
+        )
         self.touch("touchStart", x, y)
         self.touch("touchEnd")
-        page.until("the history", lambda: page.js(
-            "return document.querySelector('[data-panel=history]')"))
+        page.until(
+            "the history", lambda: page.js("return document.querySelector('[data-panel=history]')")
+        )
 
 
 if __name__ == "__main__":

@@ -24,8 +24,9 @@ PERIOD_KEY = "Tavrenko/Vendoria/Periodo.txt"
 class FirstWindow(PageTest):
     def setUp(self):
         super().setUp()
-        self.page.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                          {"source": HOLD_PROGRAM})
+        self.page.browser.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument", {"source": HOLD_PROGRAM}
+        )
 
     def loaded(self, query=""):
         """The page with every script run and the program held back."""
@@ -49,8 +50,10 @@ class FirstWindow(PageTest):
         page.window("Form1")
         self.assertIn("vendoria-running", page.js(MARKS))
         page.click("Form1", "Command5")  # a portion of sugar: a move the period keeps
-        page.until("the period kept", lambda: page.js(
-            "return localStorage.getItem(arguments[0])", PERIOD_KEY))
+        page.until(
+            "the period kept",
+            lambda: page.js("return localStorage.getItem(arguments[0])", PERIOD_KEY),
+        )
         self.loaded()
         page.js("releaseProgram()")
         self.assertIn("Continuar o período de 90 dias, no dia 1?", page.read_box()[1])
@@ -65,16 +68,21 @@ class FirstWindow(PageTest):
         for what, stored, query in cases:
             with self.subTest(what):
                 page.browser.get(page.base + "guide/guia.html")
-                page.js("localStorage.clear();"
-                        "for (const [k, v] of Object.entries(arguments[0])) localStorage.setItem(k, v)",
-                        stored)
+                page.js(
+                    "localStorage.clear();"
+                    "for (const [k, v] of Object.entries(arguments[0])) localStorage.setItem(k, v)",
+                    stored,
+                )
                 self.loaded(query)
                 self.assertFalse(page.js("return document.querySelector('[data-window]')"))
                 self.assertEqual(page.js(MARKS), [])
                 page.js("releaseProgram()")
-                page.until("the program's first window or box",
-                           lambda: page.js("return document.querySelector('[data-window], "
-                                           "[role=alertdialog]')"))
+                page.until(
+                    "the program's first window or box",
+                    lambda: page.js(
+                        "return document.querySelector('[data-window], " "[role=alertdialog]')"
+                    ),
+                )
                 self.assertEqual(page.js(MARKS)[:1], ["vendoria-running"])
 
 

@@ -7,10 +7,12 @@ from page_fixture import PageTest, main
 
 KEY = "Tavrenko/Vendoria/page/numbers"
 SEP = "\x1f"
-FORGED = [("a digit as the decimal sign", ["5", "."]),
-          ("one sign for both", [",", ","]),
-          ("a digit after an amount", [",", ".", "", "\u00a05"]),
-          ("cut short", [","])]
+FORGED = [
+    ("a digit as the decimal sign", ["5", "."]),
+    ("one sign for both", [",", ","]),
+    ("a digit after an amount", [",", ".", "", "\u00a05"]),
+    ("cut short", [","]),
+]
 
 
 class KeptNumbers(PageTest):
@@ -32,9 +34,12 @@ class KeptNumbers(PageTest):
         self.assertEqual(fields[:3], ["de-DE", ",", "."])
         for why, changed in FORGED:
             with self.subTest(forged=why):
-                forged = changed + fields[1 + len(changed):] if len(changed) > 1 else changed
-                page.js("localStorage.clear(); localStorage.setItem(arguments[0], arguments[1])",
-                        KEY, stamp + "\n" + SEP.join([fields[0]] + forged))
+                forged = changed + fields[1 + len(changed) :] if len(changed) > 1 else changed
+                page.js(
+                    "localStorage.clear(); localStorage.setItem(arguments[0], arguments[1])",
+                    KEY,
+                    stamp + "\n" + SEP.join([fields[0]] + forged),
+                )
                 self.assertEqual(self.money(), shown)
                 self.assertEqual(page.js("return localStorage.getItem(arguments[0])", KEY), kept)
 

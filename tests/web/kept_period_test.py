@@ -59,17 +59,23 @@ class KeptPeriod(PageTest):
         page.window("Form3")
         self.assertIsNone(page.box())
         self.assertIsNone(page.js("return localStorage.getItem(arguments[0])", PERIOD_KEY))
-        self.assertEqual(page.js("return localStorage.getItem(arguments[0])", PERIOD_KEY + ".bad"),
-                         bad)
+        self.assertEqual(
+            page.js("return localStorage.getItem(arguments[0])", PERIOD_KEY + ".bad"), bad
+        )
 
     def test_unreadable_period_that_cannot_be_set_aside_stays(self):
         page = self.page
         page.open()
         bad = "not a period\n"
         page.js("localStorage.setItem(arguments[0], arguments[1])", PERIOD_KEY, bad)
-        page.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+        page.browser.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument",
+            {
+                "source": """
             Storage.prototype.setItem = function () {
-              throw new DOMException('full', 'QuotaExceededError'); };"""})
+              throw new DOMException('full', 'QuotaExceededError'); };"""
+            },
+        )
         page.browser.refresh()
         self.assertIn("não está guardando o jogo", page.read_box()[1])
         page.answer("OK")

@@ -13,9 +13,9 @@ KEYS = [
     ("F5", "F5", False, False),
     ("F11", "F11", False, False),
     ("F12", "F12", False, False),
-    ("m", "KeyM", True, True),     # makes lemonade up to the maximum
-    ("r", "KeyR", True, False),    # the browser's reload
-    ("l", "KeyL", True, False),    # the browser's address bar
+    ("m", "KeyM", True, True),  # makes lemonade up to the maximum
+    ("r", "KeyR", True, False),  # the browser's reload
+    ("l", "KeyL", True, False),  # the browser's address bar
     ("Tab", "Tab", False, True),
 ]
 
@@ -49,12 +49,14 @@ class Keyboard(PageTest):
         page.open("?seed=1")
         page.control("Form3", "Option1").click()
         # (focused option, key, the one then focused and chosen)
-        for start, key, moved in (("Option1", Keys.ARROW_DOWN, "Option2"),
-                                  ("Option2", Keys.ARROW_RIGHT, "Option3"),
-                                  ("Option3", Keys.ARROW_DOWN, "Option1"),
-                                  ("Option1", Keys.ARROW_UP, "Option3"),
-                                  ("Option4", Keys.ARROW_RIGHT, "Option5"),
-                                  ("Option5", Keys.ARROW_LEFT, "Option4")):
+        for start, key, moved in (
+            ("Option1", Keys.ARROW_DOWN, "Option2"),
+            ("Option2", Keys.ARROW_RIGHT, "Option3"),
+            ("Option3", Keys.ARROW_DOWN, "Option1"),
+            ("Option1", Keys.ARROW_UP, "Option3"),
+            ("Option4", Keys.ARROW_RIGHT, "Option5"),
+            ("Option5", Keys.ARROW_LEFT, "Option4"),
+        ):
             with self.subTest(start=start, key=key):
                 page.js("arguments[0].focus()", page.control("Form3", start))
                 page.key(key)
@@ -97,12 +99,18 @@ class Keyboard(PageTest):
 # How the page loses a release: (what, script run while the hold lasts).
 LOSSES = [
     ("window blurred", "window.dispatchEvent(new Event('blur'))"),
-    ("page hidden", "Object.defineProperty(document, 'hidden', {value: true, configurable: true});"
-                    "document.dispatchEvent(new Event('visibilitychange'));"
-                    "delete document.hidden"),
-    ("capture lost", "for (const el of document.querySelectorAll('[data-control]'))"
-                     "  for (const id of [1, 2]) if (el.hasPointerCapture(id))"
-                     "    el.releasePointerCapture(id)"),
+    (
+        "page hidden",
+        "Object.defineProperty(document, 'hidden', {value: true, configurable: true});"
+        "document.dispatchEvent(new Event('visibilitychange'));"
+        "delete document.hidden",
+    ),
+    (
+        "capture lost",
+        "for (const el of document.querySelectorAll('[data-control]'))"
+        "  for (const id of [1, 2]) if (el.hasPointerCapture(id))"
+        "    el.releasePointerCapture(id)",
+    ),
 ]
 
 

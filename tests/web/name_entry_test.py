@@ -24,8 +24,11 @@ def last_day_of(kept):
     """The kept text of a period after its first day, moved on to day 60 with R$ 2.000,00."""
     first = re.search(r"^Day 1 .*\n", kept, re.M).group(0)
     days = "".join(first.replace("Day 1 ", f"Day {n} ", 1) for n in range(2, 60))
-    for old, new in (('TiPo(16) "2"', 'TiPo(16) "60"'), ("Cash 200.0000", "Cash 2000.0000"),
-                     ('Label8 "200,00"', 'Label8 "2.000,00"')):
+    for old, new in (
+        ('TiPo(16) "2"', 'TiPo(16) "60"'),
+        ("Cash 200.0000", "Cash 2000.0000"),
+        ('Label8 "200,00"', 'Label8 "2.000,00"'),
+    ):
         if old not in kept:
             raise AssertionError(f"the kept text no longer holds {old!r}")
         kept = kept.replace(old, new)
@@ -43,17 +46,25 @@ class NameEntry(PageTest):
 
         controls = layout_controls("form1_layout.h")
         show = "show Form1 " + " ".join(name for name, _ in controls)
-        steps, table = run_driver([f"seed {SEED}", f'name "{NAME}"', "answer 6", "start",
-                                   "key press 103", "tick", show], LOW_TABLE, period)
+        steps, table = run_driver(
+            [f"seed {SEED}", f'name "{NAME}"', "answer 6", "start", "key press 103", "tick", show],
+            LOW_TABLE,
+            period,
+        )
         [(_, question, _)] = messages(steps[3][1])
         self.assertIn("dialog MarcaDor", steps[4][1])
         boxes = messages(steps[4][1] + steps[5][1])
         after = displays(steps[6][1])
         self.assertTrue(table.startswith(NAME.encode()), "the driver's table holds the name")
 
-        page.js("localStorage.setItem(arguments[0], arguments[1]);"
-                "localStorage.setItem(arguments[2], arguments[3])",
-                PERIOD_KEY, period, TABLE_KEY, base64.b64encode(LOW_TABLE).decode())
+        page.js(
+            "localStorage.setItem(arguments[0], arguments[1]);"
+            "localStorage.setItem(arguments[2], arguments[3])",
+            PERIOD_KEY,
+            period,
+            TABLE_KEY,
+            base64.b64encode(LOW_TABLE).decode(),
+        )
         page.browser.refresh()
         self.assertEqual(page.read_box()[1], question)
         page.answer("Sim")

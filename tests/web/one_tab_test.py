@@ -13,13 +13,17 @@ NOTICE = "O Vendoria já está aberto em outra aba."
 class OneTab(PageTest):
     def notice(self):
         page = self.page
-        button = page.until("the notice of another tab", lambda: page.js(
-            "return document.querySelector('[data-play-here]')"))
-        self.assertEqual(page.js("return document.querySelector('.elsewhere p').textContent"),
-                         NOTICE)
+        button = page.until(
+            "the notice of another tab",
+            lambda: page.js("return document.querySelector('[data-play-here]')"),
+        )
+        self.assertEqual(
+            page.js("return document.querySelector('.elsewhere p').textContent"), NOTICE
+        )
         self.assertEqual(button.text, "Jogar aqui")
-        self.assertFalse(page.js("return document.querySelector('[data-window]')"),
-                         "no game beside the notice")
+        self.assertFalse(
+            page.js("return document.querySelector('[data-window]')"), "no game beside the notice"
+        )
         return button
 
     def stored_period(self):
@@ -90,8 +94,12 @@ class OneTab(PageTest):
         page.browser.switch_to.window(second)
         # The browser lets the closed tab's lock go on its own time; the notice's button then
         # starts the game at once.
-        page.until("the lock let go", lambda: page.browser.execute_async_script(
-            "navigator.locks.query().then((s) => arguments[0](s.held.length === 0))"))
+        page.until(
+            "the lock let go",
+            lambda: page.browser.execute_async_script(
+                "navigator.locks.query().then((s) => arguments[0](s.held.length === 0))"
+            ),
+        )
         page.browser.refresh()
         page.window("Form3")
 

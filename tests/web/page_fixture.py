@@ -18,6 +18,7 @@ import threading
 import unittest
 
 from driver_transcript import BUILD
+
 # Still offered from here, for the tests that take them so.
 from driver_transcript import displays, messages, run_driver  # noqa: F401
 
@@ -44,10 +45,15 @@ except ImportError:
 
 def main():
     """unittest's main, skipped as a whole when the browser side is not installed."""
-    missing = [what for what, there in (("python3-selenium", webdriver is not None),
-                                        ("chromium", os.path.exists(CHROMIUM)),
-                                        ("chromium-driver", os.path.exists(CHROMEDRIVER)))
-               if not there]
+    missing = [
+        what
+        for what, there in (
+            ("python3-selenium", webdriver is not None),
+            ("chromium", os.path.exists(CHROMIUM)),
+            ("chromium-driver", os.path.exists(CHROMEDRIVER)),
+        )
+        if not there
+    ]
     if missing:
         print("skipped: not installed: " + ", ".join(missing))
         sys.exit(77)
@@ -58,6 +64,7 @@ def main():
 
 # ---- the site and the browser ---------------------------------------------------------------
 
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
@@ -65,6 +72,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 class PageTest(unittest.TestCase):
     """A served site and a fresh browser per test; `self.page` drives it."""
+
     language = "pt-BR"
     viewport = (1280, 900)
 
@@ -110,8 +118,9 @@ class PageTest(unittest.TestCase):
         shown = page.displays("Form1")
         caption = expected["Form1"]["text"]
         self.assertEqual(page.browser.title, caption, f"after {move}: the title")
-        self.assertEqual(page.window("Form1").get_attribute("data-text"), caption,
-                         f"after {move}: the caption")
+        self.assertEqual(
+            page.window("Form1").get_attribute("data-text"), caption, f"after {move}: the caption"
+        )
         for name, _ in controls:
             self.assertIn(name, shown, f"no element for {name}")
             want, got = expected[name], shown[name]
@@ -143,17 +152,31 @@ class Page:
         return self.browser.execute_script(script, *args)
 
     def window(self, name):
-        return self.until(f"window {name} shown", lambda: self.js(
-            "return document.querySelector(`[data-window='${arguments[0]}']`)", name))
+        return self.until(
+            f"window {name} shown",
+            lambda: self.js(
+                "return document.querySelector(`[data-window='${arguments[0]}']`)", name
+            ),
+        )
 
     def gone(self, name):
-        self.until(f"window {name} closed", lambda: not self.js(
-            "return document.querySelector(`[data-window='${arguments[0]}']`)", name))
+        self.until(
+            f"window {name} closed",
+            lambda: not self.js(
+                "return document.querySelector(`[data-window='${arguments[0]}']`)", name
+            ),
+        )
 
     def control(self, window, name):
-        return self.until(f"{window}.{name} shown", lambda: self.js(
-            "return document.querySelector("
-            "`[data-window='${arguments[0]}'] [data-control='${arguments[1]}']`)", window, name))
+        return self.until(
+            f"{window}.{name} shown",
+            lambda: self.js(
+                "return document.querySelector("
+                "`[data-window='${arguments[0]}'] [data-control='${arguments[1]}']`)",
+                window,
+                name,
+            ),
+        )
 
     def ticks(self):
         return self.js("return window.vendoriaTicks")
@@ -187,24 +210,26 @@ class Page:
 
     def read_box(self):
         box = self.until("a message box", self.box)
-        return (int(box.get_attribute("data-message-style")),
-                box.find_element("css selector", "[data-message-text]").get_attribute(
-                    "textContent"),
-                [b.text for b in box.find_elements("css selector", "button")])
+        return (
+            int(box.get_attribute("data-message-style")),
+            box.find_element("css selector", "[data-message-text]").get_attribute("textContent"),
+            [b.text for b in box.find_elements("css selector", "button")],
+        )
 
     def answer(self, button_text):
         box = self.until("a message box", self.box)
-        buttons = [b for b in box.find_elements("css selector", "button")
-                   if b.text == button_text]
+        buttons = [b for b in box.find_elements("css selector", "button") if b.text == button_text]
         if not buttons:
             raise AssertionError(f"no button {button_text!r} in the box")
         buttons[0].click()
+
         # That box: another may follow at once.
         def closed():
             try:
                 return not box.is_displayed()
             except StaleElementReferenceException:
                 return True
+
         self.until("the box closed", closed)
 
     # -- input
@@ -230,7 +255,8 @@ class Page:
     # -- what is shown
     def displays(self, window):
         """{control: display} of a shown window, read from the data attributes."""
-        return self.js("""
+        return self.js(
+            """
             const out = {};
             const win = document.querySelector(`[data-window='${arguments[0]}']`);
             for (const el of win.querySelectorAll('[data-control]')) {
@@ -242,17 +268,22 @@ class Page:
                 checked: el.getAttribute('aria-checked') === 'true',
                 lines: [...el.querySelectorAll('[data-line]')].map(l => l.textContent)};
             }
-            return out;""", window)
+            return out;""",
+            window,
+        )
 
     def setting(self, key):
         """A stored setting under Tavrenko/Vendoria, whatever section the page files it in."""
-        return self.js("""
+        return self.js(
+            """
             for (let i = 0; i < localStorage.length; ++i) {
               const k = localStorage.key(i);
               if (k.startsWith('Tavrenko/Vendoria/') && k.endsWith('/' + arguments[0]))
                 return localStorage.getItem(k);
             }
-            return null;""", key)
+            return null;""",
+            key,
+        )
 
     def stored_table(self):
         value = self.js("return localStorage.getItem('Tavrenko/Vendoria/Lemons.dat')")
@@ -268,6 +299,9 @@ class Page:
             entries = self.browser.get_log("browser")
         except Exception:  # the browser is already gone after a failure
             return
-        errors = [e["message"] for e in entries
-                  if e["level"] == "SEVERE" and "favicon.ico" not in e["message"]]
+        errors = [
+            e["message"]
+            for e in entries
+            if e["level"] == "SEVERE" and "favicon.ico" not in e["message"]
+        ]
         test.assertEqual(errors, [], "the page logged errors")

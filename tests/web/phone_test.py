@@ -59,20 +59,27 @@ class PhonePage(PageTest):
         super().setUp()
         width, height = self.size
         browser = self.page.browser
-        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
-        browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                                {"enabled": True, "maxTouchPoints": 5})
+        browser.execute_cdp_cmd(
+            "Emulation.setDeviceMetricsOverride",
+            {"width": width, "height": height, "deviceScaleFactor": 3, "mobile": True},
+        )
+        browser.execute_cdp_cmd(
+            "Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5}
+        )
 
     def touch(self, kind, x=0, y=0):
         points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
-        self.page.browser.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                          {"type": kind, "touchPoints": points})
+        self.page.browser.execute_cdp_cmd(
+            "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points}
+        )
 
     def centre(self, element):
-        return self.page.js("arguments[0].scrollIntoView({block: 'center'});"
-                            "const r = arguments[0].getBoundingClientRect();"
-                            "return [r.x + r.width / 2, r.y + r.height / 2];", element)
+        return self.page.js(
+            "arguments[0].scrollIntoView({block: 'center'});"
+            "const r = arguments[0].getBoundingClientRect();"
+            "return [r.x + r.width / 2, r.y + r.height / 2];",
+            element,
+        )
 
     def tap(self, element):
         x, y = self.centre(element)
@@ -101,10 +108,16 @@ class PhonePage(PageTest):
         page.settle()
         self.check_window(main_window, "main-window")
         # Two fingers zoom: nothing keeps the browser from it.
-        self.assertNotIn("user-scalable=no", page.js(
-            "return document.querySelector('meta[name=viewport]').content").replace(" ", ""))
-        self.assertEqual(page.js("return getComputedStyle(document.getElementById('desk'))"
-                                 ".touchAction"), "auto")
+        self.assertNotIn(
+            "user-scalable=no",
+            page.js("return document.querySelector('meta[name=viewport]').content").replace(
+                " ", ""
+            ),
+        )
+        self.assertEqual(
+            page.js("return getComputedStyle(document.getElementById('desk'))" ".touchAction"),
+            "auto",
+        )
 
         self.tap(page.control("Form1", "Command1"))
         page.settle()
@@ -130,19 +143,25 @@ class PhonePage(PageTest):
         # The menu from its button, without key names; the history from it.
         menu = page.js("return document.querySelector('[data-window=Form1] .vx-menu-button')")
         x, y = self.centre(menu)
-        box = page.js("const r = arguments[0].getBoundingClientRect(); return [r.width, r.height]",
-                      menu)
+        box = page.js(
+            "const r = arguments[0].getBoundingClientRect(); return [r.width, r.height]", menu
+        )
         self.assertTrue(box[0] >= SMALLEST_TARGET and box[1] >= SMALLEST_TARGET, box)
         self.tap(menu)
         page.until("the menu", lambda: page.js("return document.querySelector('[role=menu]')"))
-        self.assertEqual(page.js("return [...document.querySelectorAll('.vx-menu kbd')]"
-                                 ".map(k => k.textContent).join('')"), "")
+        self.assertEqual(
+            page.js(
+                "return [...document.querySelectorAll('.vx-menu kbd')]"
+                ".map(k => k.textContent).join('')"
+            ),
+            "",
+        )
         self.tap(page.js("return document.querySelector('[data-action=history]')"))
-        panel = page.until("the history", lambda: page.js(
-            "return document.querySelector('[data-panel=history]')"))
+        panel = page.until(
+            "the history", lambda: page.js("return document.querySelector('[data-panel=history]')")
+        )
         self.check_window(panel, "history")
-        self.assertLessEqual(page.js("return arguments[0].getBoundingClientRect().right", panel),
-                             w)
+        self.assertLessEqual(page.js("return arguments[0].getBoundingClientRect().right", panel), w)
 
 
 class Phone(PhonePage):
@@ -157,8 +176,12 @@ class Phone(PhonePage):
         price = page.control("Form1", "Label6(1)")
         x, y = self.centre(price)
         self.touch("touchStart", x, y)
-        tip = page.until("the figure's explanation", lambda: page.js(
-            "const t = document.querySelector('.vx-tip'); return t && t.textContent"))
+        tip = page.until(
+            "the figure's explanation",
+            lambda: page.js(
+                "const t = document.querySelector('.vx-tip'); return t && t.textContent"
+            ),
+        )
         self.touch("touchEnd")
         self.assertEqual(tip, price.get_attribute("title"))
         # A figure that buys with a click is not clicked by the lift after its explanation.
@@ -166,9 +189,13 @@ class Phone(PhonePage):
         before = page.displays("Form1")["Label1(1)"]["text"]
         x, y = self.centre(stock)
         self.touch("touchStart", x, y)
-        page.until("the stock's explanation", lambda: page.js(
-            "const t = document.querySelector('.vx-tip'); return t && t.textContent")
-            == stock.get_attribute("title"))
+        page.until(
+            "the stock's explanation",
+            lambda: page.js(
+                "const t = document.querySelector('.vx-tip'); return t && t.textContent"
+            )
+            == stock.get_attribute("title"),
+        )
         self.touch("touchEnd")
         page.settle()
         self.assertEqual(page.displays("Form1")["Label1(1)"]["text"], before)
@@ -180,9 +207,14 @@ class Phone(PhonePage):
         page.key("g")
         page.settle()
         period = last_day_of(page.js("return localStorage.getItem(arguments[0])", PERIOD_KEY))
-        page.js("localStorage.setItem(arguments[0], arguments[1]);"
-                "localStorage.setItem(arguments[2], arguments[3])",
-                PERIOD_KEY, period, TABLE_KEY, base64.b64encode(LOW_TABLE).decode())
+        page.js(
+            "localStorage.setItem(arguments[0], arguments[1]);"
+            "localStorage.setItem(arguments[2], arguments[3])",
+            PERIOD_KEY,
+            period,
+            TABLE_KEY,
+            base64.b64encode(LOW_TABLE).decode(),
+        )
         page.browser.refresh()
         page.answer("Sim")
         page.window("Form1")

@@ -16,13 +16,13 @@ from page_fixture import PageTest, main
 
 SEED = 2  # its three days bring the private event's box
 MOVES = [
-    "click Command5",   # a portion of each supply
+    "click Command5",  # a portion of each supply
     "click Command6",
     "click Command7",
     "click Label1(1)",  # a bulk lot of sugar
-    'type Text1 "1"',   # the cup price
-    "click Label3",     # cups up to the maximum shown
-    "click Command1",   # three days: the button, the g key, the button
+    'type Text1 "1"',  # the cup price
+    "click Label3",  # cups up to the maximum shown
+    "click Command1",  # three days: the button, the g key, the button
     "key press 103",
     "click Command1",
 ]
@@ -43,8 +43,10 @@ class PlayMatchesDriver(PageTest):
             script += [move, "tick", show]
         steps, _ = run_driver(script)
         # Per move: the boxes it showed and the displays after it.
-        played = [(steps[i][0], messages(steps[i][1]), displays(steps[i + 2][1]))
-                  for i in range(2, len(steps), 3)]
+        played = [
+            (steps[i][0], messages(steps[i][1]), displays(steps[i + 2][1]))
+            for i in range(2, len(steps), 3)
+        ]
 
         page.open(f"?seed={SEED}")
         if screenshots:

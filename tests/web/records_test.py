@@ -12,8 +12,9 @@ from driver_transcript import messages, run_driver, table_bytes
 from page_fixture import ActionChains, PageTest, main
 
 # A name outside ASCII, so the file's Windows-1252 names are read and written as such.
-TABLE = table_bytes([("Zé Limonada", 90000), ("Bia", 40000), ("Caio", 20000),
-                     ("Duda", 15000), ("Edu", 10000)])
+TABLE = table_bytes(
+    [("Zé Limonada", 90000), ("Bia", 40000), ("Caio", 20000), ("Duda", 15000), ("Edu", 10000)]
+)
 NOT_TABLES = [("empty", b""), ("short", TABLE[:249]), ("text", b"nao sou uma tabela\n")]
 TABLE_KEY = "Tavrenko/Vendoria/Lemons.dat"
 REPLACE = (36, "Substituir os seus recordes pelos do arquivo?", ["Sim", "Não"])
@@ -25,14 +26,18 @@ class HighScoreTable(PageTest):
         super().setUp()
         self.downloads = tempfile.mkdtemp(prefix="vendoria-downloads-")
         self.page.browser.execute_cdp_cmd(
-            "Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": self.downloads})
+            "Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": self.downloads}
+        )
 
     def test_import_reload_export_and_refusals(self):
         page = self.page
         _, desktop_default = run_driver(["start"])
         steps, _ = run_driver(["start", "click Command4"], table=TABLE)
-        board = {line.split(" = ")[0][len("Form2."):]: line.split(" = ", 1)[1].strip('"')
-                 for line in steps[-1][1] if line.startswith("Form2.")}
+        board = {
+            line.split(" = ")[0][len("Form2.") :]: line.split(" = ", 1)[1].strip('"')
+            for line in steps[-1][1]
+            if line.startswith("Form2.")
+        }
         self.assertEqual(len(board), 10)
         # The period the page keeps after each move, offered again after the reload.
         steps, _ = run_driver(["start", "stop close", "answer 7", "start"])
@@ -85,8 +90,10 @@ class HighScoreTable(PageTest):
         page.open()
         page.setup_ok()
         before, board = page.stored_table(), self.board()
-        page.js("Storage.prototype.setItem = () => { throw new DOMException('', "
-                "'QuotaExceededError'); }")
+        page.js(
+            "Storage.prototype.setItem = () => { throw new DOMException('', "
+            "'QuotaExceededError'); }"
+        )
         self.import_file("Lemons.dat", TABLE, outcome=None)
         style, text, _ = page.read_box()
         self.assertEqual(style, 48)
@@ -102,8 +109,11 @@ class HighScoreTable(PageTest):
         page = self.page
         page.click("Form1", "Command4")
         page.window("Form2")
-        shown = {name: d["text"] for name, d in page.displays("Form2").items()
-                 if name.startswith(("Label4(", "Label6("))}
+        shown = {
+            name: d["text"]
+            for name, d in page.displays("Form2").items()
+            if name.startswith(("Label4(", "Label6("))
+        }
         page.click("Form2", "Command1")
         page.gone("Form2")
         return shown
@@ -112,7 +122,8 @@ class HighScoreTable(PageTest):
         """Opens the menu with a right click on the main window's bare surface."""
         page = self.page
         window = page.window("Form1")
-        spot = page.js("""
+        spot = page.js(
+            """
             const win = arguments[0], r = win.getBoundingClientRect();
             // The window itself or its client area: what holds controls without being one.
             const bare = (el) => el === win ||
@@ -123,16 +134,23 @@ class HighScoreTable(PageTest):
                 if (bare(document.elementFromPoint(px, py)))
                   return [px - (r.x + r.width / 2), py - (r.y + r.height / 2)];
               }
-            return null;""", window)
+            return null;""",
+            window,
+        )
         self.assertIsNotNone(spot, "no bare surface on the main window")
         ActionChains(page.browser).move_to_element_with_offset(
-            window, int(spot[0]), int(spot[1])).context_click().perform()
-        return page.until("the context menu", lambda: page.js(
-            "return document.querySelector('[role=menu]')"))
+            window, int(spot[0]), int(spot[1])
+        ).context_click().perform()
+        return page.until(
+            "the context menu", lambda: page.js("return document.querySelector('[role=menu]')")
+        )
 
     def menu_item(self, menu, text):
-        items = [i for i in menu.find_elements("css selector", "[role=menuitem]")
-                 if i.text.strip() == text]
+        items = [
+            i
+            for i in menu.find_elements("css selector", "[role=menuitem]")
+            if i.text.strip() == text
+        ]
         self.assertTrue(items, f"no menu entry {text!r}")
         return items[0]
 
@@ -141,8 +159,11 @@ class HighScoreTable(PageTest):
         if os.path.exists(target):
             os.remove(target)
         self.menu_item(self.context_menu(), "Exportar recordes").click()
-        self.page.until("the download", lambda: os.path.exists(target) and not any(
-            n.endswith(".crdownload") for n in os.listdir(self.downloads)))
+        self.page.until(
+            "the download",
+            lambda: os.path.exists(target)
+            and not any(n.endswith(".crdownload") for n in os.listdir(self.downloads)),
+        )
         with open(target, "rb") as f:
             return f.read()
 
@@ -152,8 +173,7 @@ class HighScoreTable(PageTest):
         with open(path, "wb") as f:
             f.write(data)
         self.menu_item(self.context_menu(), "Importar recordes")
-        page.js("return document.querySelector('input[type=file][data-import]')") \
-            .send_keys(path)
+        page.js("return document.querySelector('input[type=file][data-import]')").send_keys(path)
         if refused:
             _, text, buttons = page.read_box()
             self.assertTrue(text.strip(), "a refusal says why")

@@ -4,13 +4,25 @@
 that is not a seed is told in one box before the game starts, which then draws its own."""
 from page_fixture import PageTest, main
 
-REFUSED = ("A semente do endereço (?seed=) não é um número inteiro de 0 a "
-           "18446744073709551615.\nO jogo sorteia o tempo e as notícias por conta própria.")
+REFUSED = (
+    "A semente do endereço (?seed=) não é um número inteiro de 0 a "
+    "18446744073709551615.\nO jogo sorteia o tempo e as notícias por conta própria."
+)
 # (the address's query, whether it names a seed); %20 is a blank, %2B a plus
-QUERIES = [("?seed=7", True), ("?seed=007", True), ("?seed=18446744073709551615", True),
-           ("", True), ("?seed=18446744073709551616", False), ("?seed=-1", False),
-           ("?seed=7%20", False), ("?seed=%207", False), ("?seed=%2B7", False),
-           ("?seed=0x7", False), ("?seed=", False), ("?seed=sete", False)]
+QUERIES = [
+    ("?seed=7", True),
+    ("?seed=007", True),
+    ("?seed=18446744073709551615", True),
+    ("", True),
+    ("?seed=18446744073709551616", False),
+    ("?seed=-1", False),
+    ("?seed=7%20", False),
+    ("?seed=%207", False),
+    ("?seed=%2B7", False),
+    ("?seed=0x7", False),
+    ("?seed=", False),
+    ("?seed=sete", False),
+]
 
 
 class SeedAddress(PageTest):

@@ -13,33 +13,44 @@ class PhoneTouch(PageTest):
     def setUp(self):
         super().setUp()
         browser = self.page.browser
-        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 3, "mobile": True})
-        browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                                {"enabled": True, "maxTouchPoints": 5})
+        browser.execute_cdp_cmd(
+            "Emulation.setDeviceMetricsOverride",
+            {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 3, "mobile": True},
+        )
+        browser.execute_cdp_cmd(
+            "Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5}
+        )
 
     def touch(self, kind, x, y):
         points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
-        self.page.browser.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                          {"type": kind, "touchPoints": points})
+        self.page.browser.execute_cdp_cmd(
+            "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points}
+        )
 
     def test_held_picture_buys_until_lifted(self):
         page = self.page
         page.open("?seed=1")
         page.setup_ok()
         page.settle()
-        box = page.js("const r = arguments[0].getBoundingClientRect();"
-                      "return [r.left, r.top, r.right, r.bottom];", page.window("Form1"))
+        box = page.js(
+            "const r = arguments[0].getBoundingClientRect();"
+            "return [r.left, r.top, r.right, r.bottom];",
+            page.window("Form1"),
+        )
         # Its narrow arrangement fills the width; the page scrolls down it.
-        self.assertTrue(box[0] >= 0 and box[1] >= 0 and box[2] <= WIDTH,
-                        f"the main window {box} does not fit across {WIDTH}")
+        self.assertTrue(
+            box[0] >= 0 and box[1] >= 0 and box[2] <= WIDTH,
+            f"the main window {box} does not fit across {WIDTH}",
+        )
         page.screenshot("web-phone.png")
 
         stock = lambda: page.displays("Form1")["Label1(1)"]["text"]  # noqa: E731
         cash = page.displays("Form1")["Label8"]["text"]
-        x, y = page.js("const r = arguments[0].getBoundingClientRect();"
-                       "return [r.x + r.width / 2, r.y + r.height / 2];",
-                       page.control("Form1", "Fig1"))
+        x, y = page.js(
+            "const r = arguments[0].getBoundingClientRect();"
+            "return [r.x + r.width / 2, r.y + r.height / 2];",
+            page.control("Form1", "Fig1"),
+        )
         self.assertEqual(stock(), "0")
         self.touch("touchStart", x, y)
         page.until("a purchase while the finger is down", lambda: stock() != "0")

@@ -11,8 +11,11 @@ from page_fixture import PageTest, main
 
 # A name as long as the name box takes, at the top of the table.
 LONG_NAME = "MARIA APARECIDA SS"
-TABLE = base64.b64encode(table_bytes([(LONG_NAME, 90000), ("Bia", 40000), ("Caio", 20000),
-                                      ("Duda", 15000), ("Edu", 10000)])).decode()
+TABLE = base64.b64encode(
+    table_bytes(
+        [(LONG_NAME, 90000), ("Bia", 40000), ("Caio", 20000), ("Duda", 15000), ("Edu", 10000)]
+    )
+).decode()
 # Whether a label shows its text whole on one line.
 WHOLE = """
 const el = arguments[0], range = document.createRange();
@@ -34,8 +37,11 @@ class WindowPlace(PageTest):
             with self.subTest(size=(width, height)):
                 page.browser.set_window_size(width, height)
                 # A fresh start, not the period the last one kept.
-                page.js("localStorage.clear();"
-                        "localStorage.setItem('Tavrenko/Vendoria/Lemons.dat', arguments[0])", TABLE)
+                page.js(
+                    "localStorage.clear();"
+                    "localStorage.setItem('Tavrenko/Vendoria/Lemons.dat', arguments[0])",
+                    TABLE,
+                )
                 setup = page.open("?seed=1")
                 view = page.js("return [window.innerWidth, window.innerHeight]")
                 x, y, w, h = page.js(RECT, setup)
@@ -55,8 +61,9 @@ class WindowPlace(PageTest):
                 lx, _, lw, _ = page.js(RECT, page.control("Form2", "Label4(1)"))
                 self.assertAlmostEqual((lx + lw - cx) / scale, 120, delta=1)
                 # The long name whole on its line.
-                self.assertTrue(page.js(WHOLE, page.control("Form2", "Label4(1)")),
-                                f"{LONG_NAME} cut")
+                self.assertTrue(
+                    page.js(WHOLE, page.control("Form2", "Label4(1)")), f"{LONG_NAME} cut"
+                )
                 if width == 1280:
                     page.screenshot("web-table.png")
                 page.click("Form2", "Command1")
