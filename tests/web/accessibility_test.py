@@ -115,10 +115,7 @@ class PhoneScreen(AccessibilityPage):
 
     def setUp(self):
         super().setUp()
-        self.page.browser.execute_cdp_cmd(
-            "Emulation.setDeviceMetricsOverride",
-            {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True},
-        )
+        self.page.emulate_phone(390, 844, touch=False)
 
     def test_every_window(self):
         self.check_every_window()

@@ -220,28 +220,15 @@ class PhoneMenu(ExtrasPage):
 
     def setUp(self):
         super().setUp()
-        browser = self.page.browser
-        browser.execute_cdp_cmd(
-            "Emulation.setDeviceMetricsOverride",
-            {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True},
-        )
-        browser.execute_cdp_cmd(
-            "Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5}
-        )
-
-    def touch(self, kind, x=0, y=0):
-        points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
-        self.page.browser.execute_cdp_cmd(
-            "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points}
-        )
+        self.page.emulate_phone(390, 844)
 
     def test_a_held_finger_opens_the_menu(self):
         page = self.page
         self.start()
         x, y, _, _ = self.bare_point()
-        self.touch("touchStart", x, y)
+        self.page.touch("touchStart", x, y)
         page.until("the menu", lambda: page.js("return document.querySelector('[role=menu]')"))
-        self.touch("touchEnd")
+        self.page.touch("touchEnd")
         # Lifting the finger chooses nothing, though the menu opened under it.
         page.after_ticks(2)
         self.assertIsNone(page.js("return document.querySelector('.vx-panel')"))
@@ -249,8 +236,8 @@ class PhoneMenu(ExtrasPage):
             "const r = document.querySelector('[data-action=history]')"
             ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2];"
         )
-        self.touch("touchStart", x, y)
-        self.touch("touchEnd")
+        self.page.touch("touchStart", x, y)
+        self.page.touch("touchEnd")
         page.until(
             "the history", lambda: page.js("return document.querySelector('[data-panel=history]')")
         )

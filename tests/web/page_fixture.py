@@ -245,6 +245,24 @@ class Page:
     def key(self, text):
         ActionChains(self.browser).send_keys(text).perform()
 
+    def emulate_phone(self, width, height, touch=True):
+        """The page as a phone of width x height CSS px shows it, a finger for its pointer."""
+        self.browser.execute_cdp_cmd(
+            "Emulation.setDeviceMetricsOverride",
+            {"width": width, "height": height, "deviceScaleFactor": 3, "mobile": True},
+        )
+        if touch:
+            self.browser.execute_cdp_cmd(
+                "Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5}
+            )
+
+    def touch(self, kind, x=0, y=0):
+        """A finger put down, moved ("touchStart", "touchMove") or lifted ("touchEnd") at x, y."""
+        points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
+        self.browser.execute_cdp_cmd(
+            "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points}
+        )
+
     def setup_ok(self):
         """The setup dialog's Ok as the driver's `start` gives it: 60 days, easy."""
         for name in ("Option1", "Option4", "Command1"):

@@ -57,21 +57,7 @@ class PhonePage(PageTest):
 
     def setUp(self):
         super().setUp()
-        width, height = self.size
-        browser = self.page.browser
-        browser.execute_cdp_cmd(
-            "Emulation.setDeviceMetricsOverride",
-            {"width": width, "height": height, "deviceScaleFactor": 3, "mobile": True},
-        )
-        browser.execute_cdp_cmd(
-            "Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5}
-        )
-
-    def touch(self, kind, x=0, y=0):
-        points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
-        self.page.browser.execute_cdp_cmd(
-            "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points}
-        )
+        self.page.emulate_phone(*self.size)
 
     def centre(self, element):
         return self.page.js(
@@ -83,8 +69,8 @@ class PhonePage(PageTest):
 
     def tap(self, element):
         x, y = self.centre(element)
-        self.touch("touchStart", x, y)
-        self.touch("touchEnd")
+        self.page.touch("touchStart", x, y)
+        self.page.touch("touchEnd")
 
     def check_window(self, element, shot):
         what = self.page.js(MEASURE, element, SMALLEST_TARGET, SMALLEST_TEXT)
@@ -175,20 +161,20 @@ class Phone(PhonePage):
         page.settle()
         price = page.control("Form1", "Label6(1)")
         x, y = self.centre(price)
-        self.touch("touchStart", x, y)
+        self.page.touch("touchStart", x, y)
         tip = page.until(
             "the figure's explanation",
             lambda: page.js(
                 "const t = document.querySelector('.vx-tip'); return t && t.textContent"
             ),
         )
-        self.touch("touchEnd")
+        self.page.touch("touchEnd")
         self.assertEqual(tip, price.get_attribute("title"))
         # A figure that buys with a click is not clicked by the lift after its explanation.
         stock = page.control("Form1", "Label1(1)")
         before = page.displays("Form1")["Label1(1)"]["text"]
         x, y = self.centre(stock)
-        self.touch("touchStart", x, y)
+        self.page.touch("touchStart", x, y)
         page.until(
             "the stock's explanation",
             lambda: page.js(
@@ -196,7 +182,7 @@ class Phone(PhonePage):
             )
             == stock.get_attribute("title"),
         )
-        self.touch("touchEnd")
+        self.page.touch("touchEnd")
         page.settle()
         self.assertEqual(page.displays("Form1")["Label1(1)"]["text"], before)
 

@@ -12,20 +12,7 @@ class PhoneTouch(PageTest):
 
     def setUp(self):
         super().setUp()
-        browser = self.page.browser
-        browser.execute_cdp_cmd(
-            "Emulation.setDeviceMetricsOverride",
-            {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 3, "mobile": True},
-        )
-        browser.execute_cdp_cmd(
-            "Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5}
-        )
-
-    def touch(self, kind, x, y):
-        points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
-        self.page.browser.execute_cdp_cmd(
-            "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points}
-        )
+        self.page.emulate_phone(WIDTH, HEIGHT)
 
     def test_held_picture_buys_until_lifted(self):
         page = self.page
@@ -52,14 +39,14 @@ class PhoneTouch(PageTest):
             page.control("Form1", "Fig1"),
         )
         self.assertEqual(stock(), "0")
-        self.touch("touchStart", x, y)
+        self.page.touch("touchStart", x, y)
         page.until("a purchase while the finger is down", lambda: stock() != "0")
         # Held past a long press: still buying, and no menu comes up over the game.
         bought = stock()
         page.after_ticks(60)
         self.assertNotEqual(stock(), bought)
         self.assertIsNone(page.js("return document.querySelector('[role=menu]')"))
-        self.touch("touchEnd", x, y)
+        self.page.touch("touchEnd", x, y)
         page.after_ticks(2)
         lifted = stock()
         page.after_ticks(10)

@@ -117,6 +117,22 @@ globalThis.VendoriaExtras = (() => {
     title.insertBefore(button, title.querySelector('.close'));
   }
 
+  // Runs `action` once the finger pressed at `down` has stayed within 10 px for `ms`; a lift, a
+  // cancel or a move farther away first calls it off.
+  function afterStillHold(down, ms, action) {
+    const timer = setTimeout(action, ms);
+    const stop = (event) => {
+      if (event.type === 'pointermove' &&
+          Math.hypot(event.clientX - down.clientX, event.clientY - down.clientY) < 10)
+        return;
+      clearTimeout(timer);
+      for (const kind of ['pointerup', 'pointercancel', 'pointermove'])
+        removeEventListener(kind, stop, true);
+    };
+    for (const kind of ['pointerup', 'pointercancel', 'pointermove'])
+      addEventListener(kind, stop, true);
+  }
+
   // A finger held still on a control tells what it does, as the pointer resting on it does: the
   // tooltip in a bubble. A control that works while held keeps its hold; one that answers a
   // click is not clicked by the lift that ends the press.
@@ -133,20 +149,10 @@ globalThis.VendoriaExtras = (() => {
       if (down.pointerType === 'mouse') return;
       const control = down.target.closest('[data-control][title]');
       if (!control || holdControls.has(control.dataset.control)) return;
-      const timer = setTimeout(() => {
+      afterStillHold(down, 500, () => {
         told = control;
         showTip(control);
-      }, 500);
-      const stop = (event) => {
-        if (event.type === 'pointermove' &&
-            Math.hypot(event.clientX - down.clientX, event.clientY - down.clientY) < 10)
-          return;
-        clearTimeout(timer);
-        for (const kind of ['pointerup', 'pointercancel', 'pointermove'])
-          removeEventListener(kind, stop, true);
-      };
-      for (const kind of ['pointerup', 'pointercancel', 'pointermove'])
-        addEventListener(kind, stop, true);
+      });
     }, true);
     element.addEventListener('click', (event) => {
       if (!told || !told.contains(event.target)) return;
@@ -176,17 +182,7 @@ globalThis.VendoriaExtras = (() => {
   function holdForMenu(element) {
     element.addEventListener('pointerdown', (down) => {
       if (down.pointerType === 'mouse' || down.target.closest('[data-control]')) return;
-      const timer = setTimeout(() => showMenu(down.clientX, down.clientY), 600);
-      const stop = (event) => {
-        if (event.type === 'pointermove' &&
-            Math.hypot(event.clientX - down.clientX, event.clientY - down.clientY) < 10)
-          return;
-        clearTimeout(timer);
-        for (const kind of ['pointerup', 'pointercancel', 'pointermove'])
-          removeEventListener(kind, stop, true);
-      };
-      for (const kind of ['pointerup', 'pointercancel', 'pointermove'])
-        addEventListener(kind, stop, true);
+      afterStillHold(down, 600, () => showMenu(down.clientX, down.clientY));
     });
   }
 
