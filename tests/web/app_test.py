@@ -136,6 +136,26 @@ class App(PageTest):
             "clips the page never plays were kept",
         )
 
+    def stop_worker(self, page):
+        page.browser.execute_cdp_cmd("ServiceWorker.enable", {})
+        page.browser.execute_cdp_cmd("ServiceWorker.stopAllWorkers", {})
+
+    def test_page_opened_while_its_worker_sleeps_comes_from_the_cache(self):
+        page = self.page
+        page.open()
+        self.kept(page)
+        page.browser.get("about:blank")
+        self.stop_server()
+        self.stop_worker(page)
+        page.open()
+        self.assertEqual(
+            page.js("return performance.getEntriesByType('navigation')[0].workerStart"),
+            0,
+            "the page waited for its worker",
+        )
+        page.setup_ok()
+        page.after_ticks(2)
+
     def test_rebuilt_site_is_taken_and_the_old_build_goes(self):
         folder = tempfile.mkdtemp(prefix="vendoria-site-")
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
@@ -160,6 +180,8 @@ class App(PageTest):
             ],
             check=True,
         )
+        # Found also by a page the browser opens from the cache without the worker.
+        self.stop_worker(page)
         page.browser.refresh()
         page.window("Form3")
         page.until("the rebuilt site installed", lambda: page.browser.execute_async_script(UPDATED))

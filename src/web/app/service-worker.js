@@ -3,7 +3,9 @@
 // build's content hash (worker.cmake writes both into this file). A page is answered from the
 // cache of the build it opened with, from its first file to its last, so that two builds' files
 // never mix; a build installed while a page of an older one plays is what the next page opens
-// with, and a build's cache goes once no open page uses it.
+// with, and a build's cache goes once no open page uses it. Where the browser takes static
+// routes, a page opened while the worker is not running comes straight from the build's cache,
+// without waiting for the worker to start.
 'use strict';
 
 // clang-format off
@@ -36,6 +38,7 @@ self.addEventListener('install', (event) => {
     // Past the browser's HTTP cache, which may still hold an older build's files.
     const wanted = files.filter((file) => !otherProgram.test(file) && !otherClips.test(file));
     await cache.addAll(wanted.map((file) => new Request(file, {cache: 'no-cache'})));
+    await routePages(event, cache);
     await self.skipWaiting();
   })());
 });
@@ -63,7 +66,12 @@ async function answer(event) {
   if (request.mode === 'navigate') {
     if (event.resultingClientId) event.waitUntil(keep(event.resultingClientId, build));
   } else {
-    from = (await buildOf(event.clientId)) || build;
+    from = await buildOf(event.clientId);
+    if (!from) {
+      from = build;
+      // A page the browser opened from this build's cache by itself is this build's too.
+      if (event.clientId) event.waitUntil(keep(event.clientId, build));
+    }
     // At a page's first file the page it replaced is gone, and so may be its build.
     if (!tidied.has(event.clientId)) {
       tidied.add(event.clientId);
@@ -75,6 +83,28 @@ async function answer(event) {
   if (url.pathname.endsWith('/')) url.pathname += 'index.html';
   const kept = await (await caches.open(from)).match(url.href, {ignoreSearch: true});
   return kept || fetch(request);
+}
+
+// The page's address without a query, opened while the worker is not running, is answered from
+// this build's cache by the browser itself (an address with a query, or one the cache lacks,
+// comes to the worker as before). The page's first request then tells the worker its build.
+async function routePages(event, cache) {
+  if (typeof event.addRoutes !== 'function') return;
+  const scope = new URL(self.registration.scope);
+  await cache.put(scope.href, await cache.match('index.html'));
+  const literal = scope.pathname.replace(/[\\:*?+(){}]/g, '\\$&');
+  try {
+    await event.addRoutes({
+      condition: {
+        urlPattern: {pathname: literal, search: ''},
+        requestMode: 'navigate',
+        runningStatus: 'not-running'
+      },
+      source: {cacheName: build}
+    });
+  } catch (error) {
+    // A browser that takes routes but not this one's form: the worker answers every page.
+  }
 }
 
 function pageKey(client) {
