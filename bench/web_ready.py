@@ -3,7 +3,9 @@
 """The page's start in a headless Chromium against a plain page that shows an HTML dialog with
 an Ok button (plain_dialog.html), side by side: the time from the navigation's start until
 performance.mark('vendoria-ready'), for a first visit (a fresh profile, nothing cached) and for
-a second one in the same browser; the median of RUNS each, the two pages taking turns, and the
+a second one in the same browser, as a returning player makes it: once the first visit's page has
+had its site kept by its service worker, and with that worker stopped, as the browser stops an
+idle one; the median of RUNS each, the two pages taking turns, and the
 game's ratio to the plain page. Then the site's bytes, as served and as gzip would send them: the
 whole folder, and what a browser takes (the site keeps two builds of the program and the clips in
 two formats; a browser fetches, and its service worker keeps, only the build it runs and the
@@ -29,6 +31,9 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 READY = "return (performance.getEntriesByName('vendoria-ready')[0] || {}).startTime " "?? null"
+# Until the page's service worker is active, the site kept.
+KEPT = """const done = arguments[arguments.length - 1];
+          navigator.serviceWorker.ready.then(() => done(true));"""
 SITE_GOAL = 1000 * 1000
 RATIO_GOAL = 1.5
 
@@ -52,7 +57,7 @@ def ready_after(browser, address):
     return WebDriverWait(browser, 120).until(lambda b: b.execute_script(READY))
 
 
-def one_run(address):
+def one_run(address, kept):
     profile = tempfile.mkdtemp(prefix="vendoria-bench-")
     options = webdriver.ChromeOptions()
     options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
@@ -71,7 +76,12 @@ def one_run(address):
     )
     try:
         first = ready_after(browser, address)
+        if kept:
+            browser.set_script_timeout(60)
+            browser.execute_async_script(KEPT)
         browser.get("about:blank")
+        browser.execute_cdp_cmd("ServiceWorker.enable", {})
+        browser.execute_cdp_cmd("ServiceWorker.stopAllWorkers", {})
         return first, ready_after(browser, address)
     finally:
         browser.quit()
@@ -105,11 +115,11 @@ def main():
     plain_server, plain = serve(HERE)
     pages = {"game": game, "plain": plain + "plain_dialog.html"}
     times = {(page, visit): [] for page in pages for visit in ("first", "second")}
-    one_run(pages["game"])  # the disk's caches warm up for both; not counted
-    one_run(pages["plain"])
+    one_run(pages["game"], True)  # the disk's caches warm up for both; not counted
+    one_run(pages["plain"], False)
     for run in range(runs):
         for page, address in pages.items():
-            first, second = one_run(address)
+            first, second = one_run(address, page == "game")
             times[(page, "first")].append(first)
             times[(page, "second")].append(second)
         print(
