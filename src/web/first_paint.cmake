@@ -1,9 +1,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The page's first paint in one answer: every style sheet and plain script that index.html takes
-# from the site's own folder is written into it, and the file itself leaves the site. Scripts
-# loaded otherwise (modules, the program's loader, added by a script) are left as they are.
+# The page's first paint with as few answers as it can take:
+# - every style sheet and data block (<script type="application/json" src=...>) that index.html
+#   takes from the site's own folder is written into it, and the file itself leaves the site;
+# - the modules stay files of their own (a module is one file, imported by its address), and the
+#   head names every one the page's module scripts import, directly or not, as a modulepreload:
+#   the browser fetches them all at once rather than one level of imports after another. An
+#   import of a module the site lacks fails the build rather than the page.
 #   cmake -DSITE=<site folder> -P first_paint.cmake
+cmake_minimum_required(VERSION 3.25)
 file(READ ${SITE}/index.html page)
+
+function(check_inlined name text)
+  string(FIND "${text}" "</script" closes)
+  if(NOT closes EQUAL -1)
+    message(FATAL_ERROR "${name} holds \"</script\" and cannot be written into index.html")
+  endif()
+endfunction()
+
 file(GLOB sheets RELATIVE ${SITE} ${SITE}/*.css)
 foreach(sheet IN LISTS sheets)
   set(tag "<link rel=\"stylesheet\" href=\"${sheet}\">")
@@ -14,18 +27,66 @@ foreach(sheet IN LISTS sheets)
     file(REMOVE ${SITE}/${sheet})
   endif()
 endforeach()
-file(GLOB scripts RELATIVE ${SITE} ${SITE}/*.js)
-foreach(script IN LISTS scripts)
-  set(tag "<script src=\"${script}\"></script>")
-  string(FIND "${page}" "${tag}" at)
-  if(NOT at EQUAL -1)
-    file(READ ${SITE}/${script} text)
-    string(FIND "${text}" "</script" closes)
-    if(NOT closes EQUAL -1)
-      message(FATAL_ERROR "${script} holds \"</script\" and cannot be written into index.html")
-    endif()
-    string(REPLACE "${tag}" "<script>\n${text}</script>" page "${page}")
-    file(REMOVE ${SITE}/${script})
+
+string(REGEX MATCHALL "<script type=\"application/json\" id=\"[a-z-]+\" src=\"[^\"]+\"></script>"
+       blocks "${page}")
+foreach(tag IN LISTS blocks)
+  string(REGEX REPLACE ".* id=\"([^\"]+)\" src=\"([^\"]+)\".*" "\\1;\\2" found "${tag}")
+  list(GET found 0 id)
+  list(GET found 1 data)
+  file(READ ${SITE}/${data} text)
+  check_inlined(${data} "${text}")
+  string(REPLACE "${tag}" "<script type=\"application/json\" id=\"${id}\">${text}</script>" page
+                 "${page}")
+  file(REMOVE ${SITE}/${data})
+endforeach()
+
+# The modules, each listed once, in the order the imports first name them: `import ... from
+# './x.js'`, `import './x.js'`, `export ... from './x.js'`, each at the start of a line.
+set(preloads "")
+function(add_imports from text)
+  string(REGEX MATCHALL "(^|\n)(import|export)[^;'\"]*['\"]\\.\\.?/[^'\"]+['\"]" imports "${text}")
+  foreach(import IN LISTS imports)
+    string(REGEX REPLACE ".*['\"](\\.\\.?/[^'\"]+)['\"]$" "\\1" specifier "${import}")
+    cmake_path(APPEND from "${specifier}" OUTPUT_VARIABLE module)
+    cmake_path(NORMAL_PATH module)
+    add_module(${module})
+  endforeach()
+  set(preloads "${preloads}" PARENT_SCOPE)
+endfunction()
+function(add_module module)
+  if(module IN_LIST preloads)
+    return()
+  endif()
+  if(NOT EXISTS ${SITE}/${module})
+    message(FATAL_ERROR "index.html imports ${module}, which the site does not have")
+  endif()
+  list(APPEND preloads ${module})
+  file(READ ${SITE}/${module} text)
+  cmake_path(GET module PARENT_PATH folder)
+  add_imports("${folder}" "${text}")
+  set(preloads "${preloads}" PARENT_SCOPE)
+endfunction()
+
+string(REGEX MATCHALL "<script type=\"module\"[^>]*>" scripts "${page}")
+set(rest "${page}")
+foreach(tag IN LISTS scripts)
+  string(FIND "${rest}" "${tag}" at)
+  string(LENGTH "${tag}" length)
+  math(EXPR at "${at} + ${length}")
+  string(SUBSTRING "${rest}" ${at} -1 rest)
+  if(tag MATCHES " src=\"([^\"]+)\"")
+    add_module(${CMAKE_MATCH_1})
+  else()
+    string(FIND "${rest}" "</script>" end)
+    string(SUBSTRING "${rest}" 0 ${end} inline)
+    add_imports("" "${inline}")
   endif()
 endforeach()
+set(links "")
+foreach(module IN LISTS preloads)
+  string(APPEND links "<link rel=\"modulepreload\" href=\"${module}\">\n")
+endforeach()
+string(REPLACE "</head>" "${links}</head>" page "${page}")
+
 file(WRITE ${SITE}/index.html "${page}")

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes to OUTPUT.js the setup window as the program first shows it, for the page to draw while
-// the program is still loading: a script that sets window.vendoriaFirstWindow to the stage, the
-// window's layout JSON, every control's state JSON and the storage's prefix. The setup window
-// depends on nothing stored, so the same drawing serves every start on which no message box comes
-// first.
+// Writes to OUTPUT.json the setup window as the program first shows it, for the page to draw
+// while the program is still loading: the stage, the window's layout JSON, every control's state
+// JSON and the storage's prefix, as one JSON object (the build writes it into the page). The
+// setup window depends on nothing stored, so the same drawing serves every start on which no
+// message box comes first.
 
 #include <cstdio>
 #include <string>
@@ -25,7 +25,7 @@ using namespace vendoria;
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: first_window OUTPUT.js\n");
+    std::fprintf(stderr, "usage: first_window OUTPUT.json\n");
     return 2;
   }
   ScriptedPlatform platform;
@@ -53,8 +53,7 @@ int main(int argc, char** argv) {
           .text("storagePrefix", StoredNames::keyPrefix())
           .str();
   std::FILE* out = std::fopen(argv[1], "w");
-  if (!out || std::fprintf(out, "window.vendoriaFirstWindow = %s;\n", json.c_str()) < 0 ||
-      std::fclose(out) != 0) {
+  if (!out || std::fprintf(out, "%s\n", json.c_str()) < 0 || std::fclose(out) != 0) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }

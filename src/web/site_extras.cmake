@@ -1,18 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The page's extras in the site folder, made at build time:
 #   cmake -DSOURCE=<repository> -DSITE=<site folder> -P site_extras.cmake
-# - extras.js: src/web/extras/*.js as one script, each after those it uses; extras.css beside it.
+# - extras/: src/web/extras/*.js as they are, the modules index.html loads from extras/extras.js;
+#   the folder made afresh, so that an extra taken out of the source leaves the site too.
+# - extras.css beside the page's own style sheet (first_paint.cmake writes both into the page).
 # - guide/guia.html: the desktop's guide, whose pictures ("pic:NAME", drawn by the program) become
 #   the site's SVG files, and whose place of the high-score table (left to the program) is the
 #   browser's storage, told by assets/guide/tabela_no_navegador.html.
-set(scripts audio chart panels hints menu records extras)
 set(extras ${SOURCE}/src/web/extras)
-set(bundle "")
-foreach(script IN LISTS scripts)
-  file(READ ${extras}/${script}.js text)
-  string(APPEND bundle "${text}")
-endforeach()
-file(WRITE ${SITE}/extras.js "${bundle}")
+file(REMOVE_RECURSE ${SITE}/extras)
+file(GLOB modules ${extras}/*.js)
+file(COPY ${modules} DESTINATION ${SITE}/extras)
 file(COPY ${extras}/extras.css DESTINATION ${SITE})
 
 file(READ ${SOURCE}/assets/guide/guia.html page)

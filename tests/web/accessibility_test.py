@@ -7,7 +7,7 @@ narrow arrangement, but the exceptions named here, each with the reason the game
 import os
 import sys
 
-from page_fixture import PageTest, main
+from page_fixture import Keys, PageTest, main
 
 AXE = os.environ.get("VENDORIA_AXE", "")
 
@@ -88,13 +88,13 @@ class AccessibilityPage(PageTest):
         page.gone("frmAbout")
         page.click("Form1", "Command1")
         page.settle()
-        page.js("VendoriaPanels.history()")
+        page.key(Keys.F2)
         page.until(
             "the history",
             lambda: page.js("return document.querySelector('[data-panel=history] table')"),
         )
         self.violations("the history")
-        page.js("VendoriaPanels.guide()")
+        page.key(Keys.F1)
         guide = page.until(
             "the guide",
             lambda: page.js(

@@ -123,7 +123,7 @@ class App(PageTest):
         )
         self.play_a_day(page)
         self.assertFalse(page.js("return document.querySelector('.loading').checkVisibility()"))
-        clips = page.js("return VendoriaAudio.clipType").lstrip(".")
+        clips = page.imported("extras/audio.js", "clipType").lstrip(".")
         self.assertEqual(
             page.browser.execute_async_script(FETCH_ALL, site_files(SITE, "vendoria", clips)),
             [],

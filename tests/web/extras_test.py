@@ -21,7 +21,7 @@ class ExtrasPage(PageTest):
         return self.page.setup_ok()
 
     def clips(self):
-        return self.page.js("return VendoriaAudio.log.filter(s => s !== 'beep')")
+        return [s for s in self.page.imported("extras/audio.js", "log") if s != "beep"]
 
     def right_click(self, element, spot=None):
         actions = ActionChains(self.page.browser)

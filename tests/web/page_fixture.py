@@ -151,6 +151,19 @@ class Page:
     def js(self, script, *args):
         return self.browser.execute_script(script, *args)
 
+    def imported(self, module, name):
+        """What the page's module (its path in the site) exports as `name`, as it is now."""
+        found = self.browser.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "import(arguments[0]).then((module) => done({value: module[arguments[1]]}),"
+            "                          (error) => done({error: String(error)}));",
+            "./" + module,
+            name,
+        )
+        if "error" in found:
+            raise AssertionError(f"the page's {module} not imported: {found['error']}")
+        return found.get("value")
+
     def window(self, name):
         return self.until(
             f"window {name} shown",

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes: a modal alert dialog with the style's icon, the text line by line and the
 // Portuguese buttons the program chose.
-'use strict';
 
-(function() {
 const circle = (fill, mark) =>
     '<svg class="icon" viewBox="0 0 32 32" aria-hidden="true"><circle cx="16" cy="16" r="15" fill="' +
     fill + '" stroke="#00000055"/>' + mark + '</svg>';
@@ -23,7 +21,7 @@ const ICONS = {
   information: circle('#1e63c4', letter('i')),
 };
 
-function build(text, style, title, look, answer) {
+export function buildBox(text, style, title, look, answer) {
   const box = document.createElement('section');
   box.className = 'window box';
   box.setAttribute('role', 'alertdialog');
@@ -59,6 +57,3 @@ function build(text, style, title, look, answer) {
   box.append(header, body, row);
   return box;
 }
-
-window.VendoriaBoxes = {build};
-})();

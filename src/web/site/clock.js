@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The clock: Timer1 ticks every 10 ms while the program keeps it enabled.
-'use strict';
+import {sendTick, Vendoria} from './hub.js';
 
-(function() {
 let timer = null;
-function run(enabled) {
+export function runTimer(enabled) {
   if (enabled && !timer && !Vendoria.ended) {
-    timer = setInterval(VendoriaHub.sendTick, 10);
+    timer = setInterval(sendTick, 10);
   } else if (!enabled && timer) {
     clearInterval(timer);
     timer = null;
   }
 }
-VendoriaHub.calls.runTimer = run;
-})();

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the program: the queue of input the program reads (one event at a time, as a
-// desktop's event loop takes them) and the hooks the page's other scripts join through. It makes
-// window.Vendoria (see README.md beside this file); the scripts loaded after it add the
-// program's calls to VendoriaHub.calls, each for its own concern, and page_calls.js joins them
-// as Vendoria.page, the page's half of the contract.
-'use strict';
+// desktop's event loop takes them) and the hooks the page's other modules join through
+// (Vendoria, see README.md beside this file). The program's calls are made by the module of
+// each concern; page_calls.js joins them as window.Vendoria.page, the page's half of the contract.
 
-(function() {
-const SEP = '\x1f';
+export const SEP = '\x1f';
 const encoder = new TextEncoder();
 const hooks = new Map();
 const queue = [];
@@ -17,7 +14,7 @@ let ended = false;
 let storagePrefix = '';
 window.vendoriaTicks = 0;
 
-function send(...fields) {
+export function send(...fields) {
   if (ended) return;
   // A field never holds the separator (a pasted text might).
   queue.push(fields.map((field) => String(field).split(SEP).join('')).join(SEP));
@@ -31,17 +28,17 @@ function wake() {
   }
 }
 // A tick not yet taken is never doubled.
-function sendTick() {
+export function sendTick() {
   if (tickQueued || ended) return;
   tickQueued = true;
   send('tick');
 }
 
-function on(name, fn) {
+export function on(name, fn) {
   if (!hooks.has(name)) hooks.set(name, []);
   hooks.get(name).push(fn);
 }
-function emit(name, ...args) {
+export function emit(name, ...args) {
   for (const fn of hooks.get(name) || []) {
     try {
       fn(...args);
@@ -52,7 +49,7 @@ function emit(name, ...args) {
 }
 
 // Nothing more is queued once the page has ended; `farewell` leaves the program its last word.
-function end(farewell) {
+export function end(farewell) {
   if (ended) return false;
   ended = true;
   if (farewell) {
@@ -64,56 +61,48 @@ function end(farewell) {
   return true;
 }
 
-// The program's calls this script answers (page_calls.js lists them all).
-const calls = {
-  waitEvent() {
-    return new Promise((resolve) => {
-      waiting = resolve;
-      wake();
-    });
-  },
-  takeEvent() {
-    const event = queue.shift();
-    if (event === 'tick') {
-      tickQueued = false;
-      window.vendoriaTicks += 1;
-    }
-    return event;
-  },
-  publishActions(actions) {
-    Vendoria.actions = actions;
-    emit('actions', actions);
-  },
-  beep() {
-    emit('beep');
-  },
-  playSound(name) {
-    emit('clip', name);
-  },
-  nameStorage(prefix) {
-    storagePrefix = prefix;
-  },
-};
+// The program's calls this module answers.
+export function waitEvent() {
+  return new Promise((resolve) => {
+    waiting = resolve;
+    wake();
+  });
+}
+export function takeEvent() {
+  const event = queue.shift();
+  if (event === 'tick') {
+    tickQueued = false;
+    window.vendoriaTicks += 1;
+  }
+  return event;
+}
+export function publishActions(actions) {
+  Vendoria.actions = actions;
+  emit('actions', actions);
+}
+export function beep() {
+  emit('beep');
+}
+export function playSound(name) {
+  emit('clip', name);
+}
+export function nameStorage(prefix) {
+  storagePrefix = prefix;
+}
+// The program names the storage's prefix before anything is kept.
+export const storageKey = (name) => storagePrefix + name;
 
-// What the page's own scripts share beyond the public hooks.
-window.VendoriaHub = {
-  SEP,
-  emit,
-  sendTick,
-  end,
-  calls,
-};
-
-window.Vendoria = {
+// The hooks (README.md), also window.Vendoria: the program finds its calls there by name, under
+// Vendoria.page, and the browser's tests read the actions and whether the page has ended.
+export const Vendoria = {
   // The program's calls, joined by page_calls.js.
   page: {},
   on,
   send,
   actions: [],
-  // The program names the storage's prefix before anything is kept.
-  storageKey: (name) => storagePrefix + name,
+  storageKey,
   get ended() {
     return ended;
   },
 };
-})();
+window.Vendoria = Vendoria;

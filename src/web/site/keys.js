@@ -3,9 +3,7 @@
 // the focused one), Esc for the cancel button, arrows within a group of options, g and keypad
 // plus on the main window, F1-F3 and the main window's Ctrl shortcuts. Every other key is the
 // browser's (F5 reloads, F11 and F12 and its shortcuts work).
-'use strict';
 
-(function() {
 const FOCUSABLE = new Set(['button', 'textbox', 'checkbox', 'option', 'drawing', 'link']);
 // Keys by the browser's names; the program maps them to the codes its windows know.
 const KEYPAD_PLUS = 'NumpadAdd';
@@ -17,7 +15,7 @@ function takesFocus(el) {
 
 // The window's Tab order (a hidden or disabled control is skipped); without one, the order
 // of its controls.
-function focusable(win) {
+export function focusable(win) {
   const names =
       win.layout.tabOrder.length ? win.layout.tabOrder : win.layout.controls.map((row) => row.name);
   return names.map((name) => win.controls.get(name)).filter(takesFocus);
@@ -45,7 +43,7 @@ function optionBeside(el, step) {
   return group.length > 1 && at >= 0 ? group[(at + step + group.length) % group.length] : null;
 }
 
-function wire({send, emit, topLayer, windows, actions}) {
+export function wireKeys({send, emit, topLayer, windows, actions}) {
   // Keypad plus held on the main window: its release is sent however the keys are lost.
   let keypadHeld = false;
   const releaseKeypad = () => {
@@ -181,9 +179,3 @@ function wire({send, emit, topLayer, windows, actions}) {
     if (document.hidden) releaseKeypad();
   });
 }
-
-window.VendoriaKeys = {
-  wire,
-  focusable
-};
-})();

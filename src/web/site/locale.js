@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's language as number conventions (web/page_locale.h reads them), and the seed the
 // page's address may give.
-'use strict';
+import {SEP, storageKey} from './hub.js';
+import {readStored, writeStored} from './services.js';
 
-(function() {
 const CURRENCIES = {
   BR: 'BRL',
   US: 'USD',
@@ -45,19 +45,18 @@ const CURRENCIES = {
   KR: 'KRW',
   TR: 'TRY',
 };
-const page = Vendoria.page;
 
 // The first number format a page asks for makes the browser load its number data (tens of ms),
 // so the facts are kept per language and browser build, worked out again when either changes.
 // `afresh`: the program found the kept facts could not be a locale's (web/page_locale.h).
 function localeFacts(afresh) {
   const language = (navigator.languages && navigator.languages[0]) || navigator.language || '';
-  const key = Vendoria.storageKey('page/numbers');
+  const key = storageKey('page/numbers');
   const stamp = language + '\n' + navigator.userAgent + '\n';
-  const kept = afresh ? null : page.readStored(key);
+  const kept = afresh ? null : readStored(key);
   if (kept && kept.startsWith(stamp)) return kept.slice(stamp.length);
   const facts = workOutLocaleFacts(language);
-  page.writeStored(key, stamp + facts);
+  writeStored(key, stamp + facts);
   return facts;
 }
 function workOutLocaleFacts(language) {
@@ -79,7 +78,7 @@ function workOutLocaleFacts(language) {
     const decimals = money.resolvedOptions().maximumFractionDigits;
     return [
       language, part('decimal'), part('group'), ...around(1234.5), ...around(-1234.5), decimals
-    ].join(VendoriaHub.SEP);
+    ].join(SEP);
   } catch (error) {
     return language;
   }
@@ -87,10 +86,11 @@ function workOutLocaleFacts(language) {
 
 // Asked for its length and then for its text: the same answer both times.
 let described = null;
-VendoriaHub.calls.language = (afresh) => {
+export function language(afresh) {
   if (afresh || described === null) described = localeFacts(afresh);
   return described;
-};
+}
 // null without one; an empty ?seed= is one, and not a seed.
-VendoriaHub.calls.seed = () => new URLSearchParams(location.search).get('seed');
-})();
+export function seed() {
+  return new URLSearchParams(location.search).get('seed');
+}

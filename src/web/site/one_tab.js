@@ -4,11 +4,13 @@
 // the site shows a notice and "Jogar aqui", which asks the playing tab (over a broadcast channel)
 // to leave: it keeps its period and lets the lock go, and the game starts here. The browser lets
 // a closed or crashed tab's lock go by itself, so none ever blocks a start.
-//   VendoriaTab.start(begin)   runs begin() once this tab holds the game
-//   VendoriaTab.showElsewhere(playHere)  the notice, whose button calls playHere()
-'use strict';
+//   start(begin)                runs begin() once this tab holds the game
+//   showElsewhere(playHere)     the notice, whose button calls playHere()
+//   playedElsewhere()           whether another tab says it plays now
+import {runTimer} from './clock.js';
+import {end, on, send, storageKey} from './hub.js';
+import {readStored, removeStored, writeStored} from './services.js';
 
-(function() {
 const LOCK = 'vendoria/game';
 const NOTICE = 'O Vendoria já está aberto em outra aba.';
 const channel = 'BroadcastChannel' in window ? new BroadcastChannel(LOCK) : null;
@@ -17,23 +19,23 @@ let release = null;
 // Told to other tabs' first paint, which reads it synchronously: while it is there a new tab
 // waits for the lock before it draws anything of the game. One a crashed tab left behind only
 // makes that wait.
-const playingKey = () => Vendoria.storageKey('page/playing');
+const playingKey = () => storageKey('page/playing');
 let leaving = false;
 const letGo = () => {
   leaving = true;
   if (!release) return;
-  Vendoria.page.removeStored(playingKey());
+  removeStored(playingKey());
   release();
 };
 
 // While this tab plays, another tab's "Jogar aqui" is a request to leave.
 if (channel) {
   channel.onmessage = (event) => {
-    if (event.data === 'leave' && holding) Vendoria.send('leave');
+    if (event.data === 'leave' && holding) send('leave');
   };
 }
 // The program has ended one way or another: the game is free for another tab.
-Vendoria.on('stopped', () => {
+on('stopped', () => {
   holding = false;
   letGo();
 });
@@ -52,7 +54,7 @@ function claim(wait, begin, elsewhere) {
     if (!lock) return elsewhere();
     granted = true;
     holding = true;
-    if (!leaving) Vendoria.page.writeStored(playingKey(), '1');
+    if (!leaving) writeStored(playingKey(), '1');
     return new Promise((resolve) => {
       release = resolve;
       begin();
@@ -73,7 +75,7 @@ function playHere(begin) {
   claim(true, begin, () => {});
 }
 
-function showElsewhere(onPlayHere) {
+export function showElsewhere(onPlayHere) {
   // The desk lies over the whole page; it comes back with the game.
   for (const old of document.querySelectorAll('.loading, #desk')) old.hidden = true;
   const notice = document.createElement('main');
@@ -92,26 +94,19 @@ function showElsewhere(onPlayHere) {
 }
 
 // Whether a tab says it plays the game now, as far as the page can tell without waiting.
-function playedElsewhere() {
-  return Vendoria.page.readStored(playingKey()) !== null;
+export function playedElsewhere() {
+  return readStored(playingKey()) !== null;
 }
 
-function start(begin) {
+export function start(begin) {
   claim(false, begin, () => showElsewhere(() => playHere(begin)));
 }
 
 // After leaving, the program is gone: a new load takes the game back once the other tab has
 // let it go.
-VendoriaHub.calls.showLeftPage = () => {
-  if (!VendoriaHub.end(false)) return;
-  Vendoria.page.runTimer(false);
+export function showLeftPage() {
+  if (!end(false)) return;
+  runTimer(false);
   document.body.innerHTML = '';
   showElsewhere(() => playHere(() => location.reload()));
-};
-
-window.VendoriaTab = {
-  start,
-  showElsewhere,
-  playedElsewhere
-};
-})();
+}

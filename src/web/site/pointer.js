@@ -4,10 +4,8 @@
 // pointer is captured, and a release anywhere ends the hold). A release the page never hears
 // (the pointer cancelled or its capture lost, the page hidden or another window in front)
 // ends the hold as a release away from the control does.
-'use strict';
+import {emit, send} from './hub.js';
 
-(function() {
-const send = Vendoria.send;
 const HOLDS = new Set(['image', 'label', 'button', 'drawing', 'link']);
 let held = null;
 let suppressedClick = null;
@@ -17,7 +15,7 @@ function controlOf(win, target) {
   return el && win.element.contains(el) ? el : null;
 }
 
-function wire(win) {
+export function wirePointer(win) {
   const client = win.client;
   client.addEventListener('pointerdown', (event) => {
     const el = controlOf(win, event.target);
@@ -59,8 +57,7 @@ function wire(win) {
     if (event.target.closest('input')) return;  // a price field keeps its editing menu
     event.preventDefault();
     const el = controlOf(win, event.target);
-    VendoriaHub.emit(
-        'contextmenu', {event, window: win.name, control: el ? el.dataset.control : null});
+    emit('contextmenu', {event, window: win.name, control: el ? el.dataset.control : null});
   });
 }
 
@@ -97,6 +94,3 @@ document.addEventListener('visibilitychange', () => {
 document.addEventListener('contextmenu', (event) => {
   if (!event.target.closest('input')) event.preventDefault();
 });
-
-window.VendoriaPointer = {wire};
-})();

@@ -2,9 +2,9 @@
 // Scaling: the main window's size fills the browser's window, proportions kept; every layer is
 // drawn at that one scale. On a phone held upright the windows take their narrow arrangement
 // instead, scaled to the width of the screen, and the page scrolls down the main window.
-'use strict';
+import {all as allLayers} from './layers.js';
+import {arrange, view} from './windows.js';
 
-(function() {
 // The main window's outer size in CSS pixels: its client area, its border and title bar.
 const stage = {
   width: 0,
@@ -17,13 +17,13 @@ const TITLE_AND_BORDER = {
 };
 const NARROW = window.matchMedia('(max-width: 600px) and (orientation: portrait)');
 
-function fit() {
+export function fit() {
   if (!stage.width) return;
   const narrow = NARROW.matches && stage.narrowWidth > 0;
-  VendoriaWindows.narrow = narrow;
+  view.narrow = narrow;
   document.body.classList.toggle('narrow', narrow);
-  for (const layer of VendoriaLayers.all())
-    if (layer.win) VendoriaWindows.arrange(layer.win);
+  for (const layer of allLayers())
+    if (layer.win) arrange(layer.win);
   if (narrow)
     fitNarrow();
   else
@@ -37,7 +37,7 @@ function fitWide() {
       Math.min(
           (window.innerWidth - margin) / stage.width,
           (window.innerHeight - margin) / stage.height));
-  for (const layer of VendoriaLayers.all()) {
+  for (const layer of allLayers()) {
     layer.element.style.left = '';
     layer.element.style.top = '';
     layer.element.style.transform = 'scale(' + scale + ') ' + placeInStage(layer);
@@ -49,10 +49,10 @@ function placeInStage(layer) {
   const at = layer.kind === 'window' && layer.at;
   const client = at && layer.element.querySelector('.client');
   if (!client) return 'translate(-50%, -50%)';
-  const x = at[0] / VendoriaWindows.twipsPerPixel - stage.width / 2 - client.offsetLeft -
-      layer.element.clientLeft;
-  const y = at[1] / VendoriaWindows.twipsPerPixel - stage.height / 2 - client.offsetTop -
-      layer.element.clientTop;
+  const x =
+      at[0] / view.twipsPerPixel - stage.width / 2 - client.offsetLeft - layer.element.clientLeft;
+  const y =
+      at[1] / view.twipsPerPixel - stage.height / 2 - client.offsetTop - layer.element.clientTop;
   return 'translate(' + x + 'px, ' + y + 'px)';
 }
 
@@ -62,7 +62,7 @@ function fitNarrow() {
   const margin = 4;
   const width = document.documentElement.clientWidth;
   const scale = (width - margin) / stage.narrowWidth;
-  for (const layer of VendoriaLayers.all()) {
+  for (const layer of allLayers()) {
     const el = layer.element;
     // Measured where it is drawn: a box takes the width it has room for.
     el.style.left = '0';
@@ -78,13 +78,10 @@ function fitNarrow() {
 window.addEventListener('resize', fit);
 NARROW.addEventListener('change', fit);
 
-VendoriaHub.calls.setStage = (twipsPerPixel, width, height, narrowWidth) => {
-  VendoriaWindows.twipsPerPixel = twipsPerPixel;
+export function setStage(twipsPerPixel, width, height, narrowWidth) {
+  view.twipsPerPixel = twipsPerPixel;
   stage.width = width / twipsPerPixel + TITLE_AND_BORDER.width;
   stage.height = height / twipsPerPixel + TITLE_AND_BORDER.height;
   stage.narrowWidth = narrowWidth ? narrowWidth / twipsPerPixel + TITLE_AND_BORDER.width : 0;
   fit();
-};
-
-window.VendoriaScale = {fit};
-})();
+}

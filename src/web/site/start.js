@@ -1,29 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start and end: the compiled code handed to the loader, the end page, and the
-// page shown when the program cannot go on.
-'use strict';
+// page shown when the program cannot go on. The loader finds window.Module by its name.
+import {runTimer} from './clock.js';
+import {emit, end} from './hub.js';
 
-(function() {
-function showEndPage() {
-  if (!VendoriaHub.end(true)) return;
-  Vendoria.page.runTimer(false);
+export function showEndPage() {
+  if (!end(true)) return;
+  runTimer(false);
   document.title = 'Vendoria';
   document.body.innerHTML = '<main class="ended"><h1>Obrigado por jogar Vendoria!</h1>' +
       '<p>O jogo terminou.</p>' +
       '<button type="button" data-play-again>Jogar de novo</button></main>';
   document.querySelector('[data-play-again]').addEventListener('click', () => location.reload());
-  VendoriaHub.emit('ended');
+  emit('ended');
 }
 
 function showFailure(what) {
-  if (!VendoriaHub.end(false)) return;
-  Vendoria.page.runTimer(false);
+  if (!end(false)) return;
+  runTimer(false);
   document.body.innerHTML = '<p class="failure" role="alert"></p>';
   document.querySelector('.failure').textContent = 'O jogo não pôde continuar neste navegador (' +
       what + '). Recarregue a página para jogar de novo.';
 }
-
-VendoriaHub.calls.showEndPage = showEndPage;
 
 window.Module = {
   print: (text) => console.log(text),
@@ -39,4 +37,3 @@ window.Module = {
     return {};
   },
 };
-})();

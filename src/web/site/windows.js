@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the game's windows from the core's layout tables (sent by the program as JSON): one
 // CSS pixel for 15 twips, the controls in their frames, stacked and named as the core names them.
-'use strict';
 
-(function() {
-// Set by the program (page.setStage) before it builds a window; `narrow` by the page's scale
-// (scale.js), true on a phone held upright.
-const api = {
+// How windows are drawn now: twips per pixel set by the program's stage before it builds a
+// window (scale.js), `narrow` by the page's scale, true on a phone held upright.
+export const view = {
   twipsPerPixel: 1,
   narrow: false
 };
 const TEXT_SLACK = 4;
-const px = (twips) => twips / api.twipsPerPixel + 'px';
+const px = (twips) => twips / view.twipsPerPixel + 'px';
 
 // The faces the desktop draws with, then what a browser without them may use instead.
 const FALLBACKS = {
@@ -20,7 +18,7 @@ const FALLBACKS = {
   'DejaVu Sans': 'Verdana, "Bitstream Vera Sans", sans-serif',
 };
 
-function cssFont(font) {
+export function cssFont(font) {
   const size = Math.round(font.points * 96 / 72);
   const rest = FALLBACKS[font.family] || 'sans-serif';
   return (font.bold ? 'bold ' : '') + size + 'px "' + font.family + '", ' + rest;
@@ -84,7 +82,7 @@ function placeControl(el, row) {
 function applyFont(el) {
   const look = el.arranged.look;
   const fitted =
-      look.fitsText && el.fittedFonts && el.fittedFonts[api.narrow ? 'narrow' : 'design'];
+      look.fitsText && el.fittedFonts && el.fittedFonts[view.narrow ? 'narrow' : 'design'];
   const font = fitted || look.font;
   el.style.font = font ? cssFont(font) : '';
 }
@@ -197,18 +195,18 @@ function placeLine(el, line) {
   const [x1, y1] = line.from;
   const [x2, y2] = line.to;
   const half = Math.floor(line.width / 2);
-  const left = Math.min(x1, x2) / api.twipsPerPixel;
-  const top = Math.min(y1, y2) / api.twipsPerPixel;
+  const left = Math.min(x1, x2) / view.twipsPerPixel;
+  const top = Math.min(y1, y2) / view.twipsPerPixel;
   el.style.left = (y1 === y2 ? left : left - half) + 'px';
   el.style.top = (y1 === y2 ? top - half : top) + 'px';
-  el.style.width = (y1 === y2 ? Math.abs(x2 - x1) / api.twipsPerPixel + 1 : line.width) + 'px';
-  el.style.height = (y1 === y2 ? line.width : Math.abs(y2 - y1) / api.twipsPerPixel + 1) + 'px';
+  el.style.width = (y1 === y2 ? Math.abs(x2 - x1) / view.twipsPerPixel + 1 : line.width) + 'px';
+  el.style.height = (y1 === y2 ? line.width : Math.abs(y2 - y1) / view.twipsPerPixel + 1) + 'px';
 }
 
 // The window in one of its arrangements: its design, or on a phone held upright the narrow
 // one where it has one. Every element keeps its name and state; only places and type change.
-function arrange(win) {
-  const layout = (api.narrow && win.layout.narrow) || win.layout;
+export function arrange(win) {
+  const layout = (view.narrow && win.layout.narrow) || win.layout;
   if (win.arranged === layout) return;
   win.arranged = layout;
   win.element.classList.toggle('narrow', layout !== win.layout);
@@ -246,7 +244,7 @@ function stack(layout, elements) {
 }
 
 // The window's elements, not yet on the page: { element, client, controls, layout }.
-function buildWindow(layout, page) {
+export function buildWindow(layout, page) {
   const win = {name: layout.name, layout, page, controls: new Map()};
   const el = document.createElement('section');
   el.className = 'window frame-' + layout.frame;
@@ -321,7 +319,7 @@ function buildWindow(layout, page) {
 }
 
 // The control's state as the core holds it, on its element whatever its tag.
-function mirrorControl(el, state) {
+export function mirrorControl(el, state) {
   el.hidden = !state.visible;
   if (state.font) {
     el.fittedFonts = {design: state.font, narrow: state.narrowFont};
@@ -378,12 +376,8 @@ function mirrorControl(el, state) {
 
 // A text's width in a font as a control draws it, in CSS pixels.
 let measurer = null;
-function textWidth(font, text) {
+export function textWidth(font, text) {
   measurer = measurer || document.createElement('canvas').getContext('2d');
   measurer.font = cssFont(font);
   return measurer.measureText(text).width;
 }
-
-window.VendoriaWindows =
-    Object.assign(api, {buildWindow, arrange, mirrorControl, cssFont, textWidth});
-})();
