@@ -58,6 +58,7 @@ void attachExtras(Program& program) {
     tell("mouse", mouseControls(form));
     tell("holds", holdControls(form));
     tell("historyLook", historyLookJson());
+    tell("guideName", jsonString(kGuidePageName));
     tellSound(form);
     tellHistory(form);
     // The menu's check mark follows the switch, whoever turned it.

@@ -193,6 +193,8 @@ class PageExtras(ExtrasPage):
                 "  f.contentDocument.images.length ? f : null"
             ),
         )
+        # Named for a screen reader by the core, as the desktop's guide is.
+        self.assertEqual(frame.get_attribute("title"), "Guia do jogador")
         page.browser.switch_to.frame(frame)
         guide = page.js(
             """return {

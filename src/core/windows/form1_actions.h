@@ -24,6 +24,9 @@ inline constexpr const char* kGuideAction = "guide";
 inline constexpr const char* kHistoryAction = "history";
 inline constexpr const char* kSoundAction = "sound";
 
+// What a screen reader calls the guide's page inside the window its action opens.
+inline constexpr const char* kGuidePageName = "Guia do jogador";
+
 // Shown for a moment when the sound switch changes, whoever turned it.
 inline constexpr const char* kSoundOnSign = "Som ligado";
 inline constexpr const char* kSoundOffSign = "Som desligado";

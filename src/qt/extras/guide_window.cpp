@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/windows/form1_actions.h"
 #include "qt/widgets/assets.h"
 
 // Q_INIT_RESOURCE names a function declared at file level. The guide is registered at its
@@ -67,7 +68,7 @@ QWidget* makeGuideWindow(QWidget* parent, const std::string& tableFile) {
   window->resize(620, 560);
   auto* browser = new GuideBrowser(window);
   browser->setObjectName(QStringLiteral("guideText"));
-  browser->setAccessibleName(QStringLiteral("Guia do jogador"));
+  browser->setAccessibleName(QString::fromUtf8(kGuidePageName));
   browser->setOpenLinks(true);
   browser->setOpenExternalLinks(false);
   QFile page(QStringLiteral(":/guide/guia.html"));

@@ -5,8 +5,8 @@
 // high-score table's export and import. The program tells it the rest through
 // window.VendoriaExtras.hear(what, json) (web/extras_bridge.cpp): 'mouse', the main window's
 // controls that answer the mouse; 'holds', those that work while held; 'historyLook', the
-// history's titles and series; 'sound', whether the clips play; 'soundSign', the switch's sign;
-// 'history', the period's days.
+// history's titles and series; 'guideName', what a screen reader calls the guide's page;
+// 'sound', whether the clips play; 'soundSign', the switch's sign; 'history', the period's days.
 import {Vendoria as page} from '../hub.js';
 
 import * as audio from './audio.js';
@@ -255,6 +255,8 @@ function hear(what, json) {
     soundOn = data;
   else if (what === 'historyLook')
     panels.takeLook(data);
+  else if (what === 'guideName')
+    panels.takeGuideName(data);
   else if (what === 'soundSign')
     showSign(data);
   else if (what === 'history')

@@ -4,6 +4,7 @@
 // behind them, and the history follows each new day while it is open.
 //   showGuide(title)        shows the guide under its action's title
 //   showHistory(title)      shows the history under its action's title
+//   takeGuideName(name)     what a screen reader calls the guide's page, as the core names it
 //   takeLook(look)          the history's look, as the core gives it
 //   takeDays(days)          the period's days, as the core gives them
 //   closeFrom(element)      closes the panel holding element; false when none does
@@ -13,6 +14,7 @@ import * as chart from './chart.js';
 const pictures = 'pictures/';
 const guidePage = 'guide/guia.html';
 let keys = () => {};
+let guideName = '';
 let days = [];
 let look = null;
 const open = new Map();
@@ -92,7 +94,7 @@ export function showGuide(title) {
     const {body} = make('guide', title);
     const page = document.createElement('iframe');
     page.src = guidePage;
-    page.title = 'Guia do jogador';
+    page.title = guideName;
     // F1-F3 and Esc work in the guide too, as in any of the game's windows.
     page.addEventListener('load', () => {
       const inside = page.contentDocument;
@@ -181,6 +183,10 @@ export function showHistory(title) {
     drawHistory();
   }
   bringUp('history');
+}
+
+export function takeGuideName(name) {
+  guideName = name;
 }
 
 export function takeLook(given) {
