@@ -58,6 +58,23 @@ class FirstWindow(PageTest):
         page.js("releaseProgram()")
         self.assertIn("Continuar o período de 90 dias, no dia 1?", page.read_box()[1])
 
+    def test_every_module_is_named_in_the_head(self):
+        """The build names each module the page imports in its head, so that none waits for the
+        module that imports it to arrive first."""
+        page = self.page
+        self.loaded()
+        fetched, named = page.js(
+            """
+            const path = (url) => new URL(url, location.href).pathname.slice(1);
+            const fetched = performance.getEntriesByType('resource').map((r) => path(r.name))
+                .filter((name) => name.endsWith('.js') && !name.startsWith('vendoria'));
+            const named = [...document.querySelectorAll('link[rel=modulepreload]')]
+                .map((link) => path(link.href));
+            return [fetched.sort(), named.sort()];"""
+        )
+        self.assertIn("extras/panels.js", fetched)
+        self.assertEqual(fetched, named)
+
     def test_nothing_drawn_where_something_may_come_first(self):
         cases = (
             ("a kept period", {PERIOD_KEY: "not a period"}, ""),
