@@ -31,6 +31,11 @@ FETCH_ALL = """const done = arguments[arguments.length - 1];
                    (answer) => answer.ok ? null : file, () => file)))
                  .then((failed) => done(failed.filter(Boolean)));"""
 
+# Where the page and its scripts and program came from: [address, the route's source].
+STARTED_FROM = """return [performance.getEntriesByType('navigation')[0],
+                          ...performance.getEntriesByType('resource')]
+                      .filter((e) => e.entryType === 'navigation' || /\\.(js|wasm)$/.test(e.name))
+                      .map((e) => [e.name, e.workerMatchedSourceType]);"""
 IN_A_CACHE = """const done = arguments[arguments.length - 1];
                 caches.match(arguments[0]).then((answer) => done(Boolean(answer)));"""
 
@@ -140,7 +145,7 @@ class App(PageTest):
         page.browser.execute_cdp_cmd("ServiceWorker.enable", {})
         page.browser.execute_cdp_cmd("ServiceWorker.stopAllWorkers", {})
 
-    def test_page_opened_while_its_worker_sleeps_comes_from_the_cache(self):
+    def test_a_returning_page_starts_from_the_cache_without_its_worker(self):
         page = self.page
         page.open()
         self.kept(page)
@@ -148,11 +153,11 @@ class App(PageTest):
         self.stop_server()
         self.stop_worker(page)
         page.open()
-        self.assertEqual(
-            page.js("return performance.getEntriesByType('navigation')[0].workerStart"),
-            0,
-            "the page waited for its worker",
-        )
+        # The page, its modules and its program, each answered by the browser from the build's
+        # cache, as the worker's routes say.
+        answered = page.js(STARTED_FROM)
+        self.assertTrue(any(name.endswith(".wasm") for name, _ in answered))
+        self.assertEqual([name for name, source in answered if source != "cache"], [])
         page.setup_ok()
         page.after_ticks(2)
 

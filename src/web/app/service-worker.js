@@ -4,8 +4,8 @@
 // cache of the build it opened with, from its first file to its last, so that two builds' files
 // never mix; a build installed while a page of an older one plays is what the next page opens
 // with, and a build's cache goes once no open page uses it. Where the browser takes static
-// routes, a page opened while the worker is not running comes straight from the build's cache,
-// without waiting for the worker to start.
+// routes, a page's start (the page, its scripts, its program) comes straight from the build's
+// cache, without waiting for the worker to start.
 'use strict';
 
 // clang-format off
@@ -85,25 +85,25 @@ async function answer(event) {
   return kept || fetch(request);
 }
 
-// The page's address without a query, opened while the worker is not running, is answered from
-// this build's cache by the browser itself (an address with a query, or one the cache lacks,
-// comes to the worker as before). The page's first request then tells the worker its build.
+// The browser answers by itself from this build's cache the page's address without a query, its
+// scripts and its program, without starting the worker: what a page's start takes, asked for
+// together, so of one build. Pictures, clips and the guide, asked for later, and an address with
+// a query come to the worker, which answers each page from the build it opened with; a page's
+// first request to it tells it the page's build.
 async function routePages(event, cache) {
   if (typeof event.addRoutes !== 'function') return;
   const scope = new URL(self.registration.scope);
   await cache.put(scope.href, await cache.match('index.html'));
   const literal = scope.pathname.replace(/[\\:*?+(){}]/g, '\\$&');
+  const fromCache = (condition) => ({condition, source: {cacheName: build}});
   try {
-    await event.addRoutes({
-      condition: {
-        urlPattern: {pathname: literal, search: ''},
-        requestMode: 'navigate',
-        runningStatus: 'not-running'
-      },
-      source: {cacheName: build}
-    });
+    await event.addRoutes([
+      fromCache({urlPattern: {pathname: literal, search: ''}, requestMode: 'navigate'}),
+      fromCache({urlPattern: {pathname: literal + '*.js'}}),
+      fromCache({urlPattern: {pathname: literal + '*.wasm'}})
+    ]);
   } catch (error) {
-    // A browser that takes routes but not this one's form: the worker answers every page.
+    // A browser that takes routes but not these: the worker answers every request.
   }
 }
 
