@@ -3,10 +3,15 @@
 # Plays the real program as a person would, under a virtual X server and window manager of its
 # own, in a scratch home and working folder, and leaves screenshots for a person to look at.
 #   play_under_xvfb.sh VENDORIA_BINARY OUTPUT_FOLDER
+# The game's draws come from a fixed seed, so that every run meets the same weather, news and
+# shortages (a held picture buys nothing while its supply is short); VENDORIA_PLAY_SEED plays
+# another.
 set -euo pipefail
 . "$(dirname "$0")/../xvfb.sh"
 program="$1"
 out="$2"
+seed="${VENDORIA_PLAY_SEED:-1}"
+echo "seed $seed (VENDORIA_PLAY_SEED=$seed plays it again)"
 
 for tool in Xvfb xdotool openbox import xwininfo xprop; do
   if ! command -v "$tool" >/dev/null; then
@@ -149,7 +154,7 @@ close_game() {
 }
 
 cd "$scratch/work"
-"$program" >"$scratch/game.log" 2>&1 &
+"$program" --seed "$seed" >"$scratch/game.log" 2>&1 &
 game=$!
 
 setup="$(await '.*')" || fail "the setup dialog did not appear"
@@ -272,7 +277,7 @@ echo "stored place: Top=$top Left=$left"
 kept="$XDG_DATA_HOME/Tavrenko/Vendoria/Periodo.txt"
 [ -s "$kept" ] || fail "no kept period in the data folder"
 grep -qx 'TiPo(16) "5"' "$kept" || fail "the kept period is not on day 5: $(grep TiPo "$kept")"
-"$program" >>"$scratch/game.log" 2>&1 &
+"$program" --seed "$seed" >>"$scratch/game.log" 2>&1 &
 game=$!
 main=""
 box="$(await '^Vendoria$')" || fail "no box offered to continue the period"
