@@ -19,7 +19,7 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 css_options=(--indent-size 2 --space-around-combinator --end-with-newline)
 
 status=0
-mapfile -d '' sources < <(git ls-files -z -- '*.cpp' '*.h' '*.js')
+mapfile -d '' sources < <(git ls-files -z -- '*.cpp' '*.h' '*.js' '*.mjs')
 if [ ${#sources[@]} -gt 0 ]; then
   "$clang_format" --dry-run --Werror "${sources[@]}" || status=1
 fi

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The page's first paint with as few answers as it can take:
-# - every style sheet and data block (<script type="application/json" src=...>) that index.html
+# - every style sheet, plain script, included fragment and data block that index.html
 #   takes from the site's own folder is written into it, and the file itself leaves the site;
 # - the modules stay files of their own (a module is one file, imported by its address), and the
 #   head names every one the page's module scripts import, directly or not, as a modulepreload:
@@ -39,6 +39,24 @@ foreach(tag IN LISTS blocks)
   string(REPLACE "${tag}" "<script type=\"application/json\" id=\"${id}\">${text}</script>" page
                  "${page}")
   file(REMOVE ${SITE}/${data})
+endforeach()
+
+# Every plain script (<script src=...></script>, not a module) the page takes from the site's own
+# folder is written into it, as is every HTML fragment it includes (<!--#include name-->).
+string(REGEX MATCHALL "<script src=\"[^\"]+\"></script>" plain_scripts "${page}")
+foreach(tag IN LISTS plain_scripts)
+  string(REGEX REPLACE ".* src=\"([^\"]+)\".*" "\\1" script "${tag}")
+  file(READ ${SITE}/${script} text)
+  check_inlined(${script} "${text}")
+  string(REPLACE "${tag}" "<script>\n${text}</script>" page "${page}")
+  file(REMOVE ${SITE}/${script})
+endforeach()
+string(REGEX MATCHALL "<!--#include [^ ]+-->" includes "${page}")
+foreach(tag IN LISTS includes)
+  string(REGEX REPLACE "<!--#include ([^ ]+)-->" "\\1" fragment "${tag}")
+  file(READ ${SITE}/${fragment} text)
+  string(REPLACE "${tag}" "${text}" page "${page}")
+  file(REMOVE ${SITE}/${fragment})
 endforeach()
 
 # The modules, each listed once, in the order the imports first name them: `import ... from

@@ -3,8 +3,13 @@
 """The setup window drawn while the program loads. The program's code is held back here until
 the test lets it go, so that what the page does before the program runs can be seen: the setup
 window is there and takes the player's moves, which the program plays once it runs; where a box
-or a notice may come first, the page draws nothing of its own and the program starts as before."""
-from page_fixture import PageTest, main
+or a notice may come first, the page draws nothing of its own and the program starts as before.
+The page's modules can be held back too: the window the build drew is then all there is."""
+import functools
+import http.server
+import threading
+
+from page_fixture import SITE, Keys, PageTest, QuietHandler, main
 
 # The compiled code the page hands to the loader waits for window.releaseProgram().
 HOLD_PROGRAM = """
@@ -19,14 +24,20 @@ HOLD_PROGRAM = """
 })();"""
 MARKS = "return performance.getEntriesByType('mark').map((mark) => mark.name)"
 PERIOD_KEY = "Tavrenko/Vendoria/Periodo.txt"
+# The build's drawing of the setup window on the page, with the moves held on it; null once the
+# page's own drawing took its place.
+HELD_NOW = """const drawn = document.querySelector('[data-drawn-ahead]');
+return drawn ? window.vendoriaFirstPaint.held.length : null;"""
+
+
+def hold_program(page):
+    page.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": HOLD_PROGRAM})
 
 
 class FirstWindow(PageTest):
     def setUp(self):
         super().setUp()
-        self.page.browser.execute_cdp_cmd(
-            "Page.addScriptToEvaluateOnNewDocument", {"source": HOLD_PROGRAM}
-        )
+        hold_program(self.page)
 
     def loaded(self, query=""):
         """The page with every script run and the program held back."""
@@ -101,6 +112,69 @@ class FirstWindow(PageTest):
                     ),
                 )
                 self.assertEqual(page.js(MARKS)[:1], ["vendoria-running"])
+
+
+class ModulesHeld(QuietHandler):
+    """Answers desk.js, and so the page's modules, only once `modules` is set."""
+
+    modules = threading.Event()
+
+    def do_GET(self):
+        if self.path.split("?")[0] == "/desk.js":
+            ModulesHeld.modules.wait(60)
+        super().do_GET()
+
+
+class FirstPaint(PageTest):
+    page_load_strategy = "none"
+
+    @classmethod
+    def setUpClass(cls):
+        handler = functools.partial(ModulesHeld, directory=SITE)
+        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+        cls.base = f"http://127.0.0.1:{cls.server.server_address[1]}/"
+
+    def setUp(self):
+        super().setUp()
+        ModulesHeld.modules.clear()
+        self.addCleanup(ModulesHeld.modules.set)
+        hold_program(self.page)
+
+    loaded = FirstWindow.loaded
+
+    def test_the_build_drawn_window_holds_moves_until_the_page_takes_it(self):
+        page = self.page
+        page.browser.get(page.base)
+        page.until("the first paint", lambda: page.js(MARKS) == ["vendoria-ready"])
+        place = "return arguments[0].getBoundingClientRect().toJSON()"
+        drawn = page.window("Form3")
+        drawn_at = page.js(place, drawn)
+        self.assertEqual(page.js("return document.activeElement.dataset.control"), "Option1")
+        # 90 days by a click, 120 by the arrow from there, then Enter for Ok.
+        page.click("Form3", "Option2")
+        page.key(Keys.ARROW_DOWN)
+        page.key(Keys.ENTER)
+        self.assertEqual(page.js(HELD_NOW), 3)
+        self.assertEqual(page.control("Form3", "Option3").get_attribute("aria-checked"), "false")
+
+        ModulesHeld.modules.set()
+        page.until("the page's own window", lambda: page.js(HELD_NOW) is None)
+        taken = page.window("Form3")
+        self.assertNotEqual(taken, drawn)
+        self.assertEqual(page.js(place, taken), drawn_at)
+        self.assertEqual(page.js("return document.activeElement.dataset.control"), "Option3")
+
+        page.js("releaseProgram()")
+        page.gone("Form3")
+        page.click("Form1", "Command5")  # a move the period keeps
+        page.until(
+            "the period kept",
+            lambda: page.js("return localStorage.getItem(arguments[0])", PERIOD_KEY),
+        )
+        self.loaded()
+        page.js("releaseProgram()")
+        self.assertIn("Continuar o período de 120 dias, no dia 1?", page.read_box()[1])
 
 
 if __name__ == "__main__":

@@ -75,6 +75,8 @@ class PageTest(unittest.TestCase):
 
     language = "pt-BR"
     viewport = (1280, 900)
+    # "none" for a test that acts on the page before it has loaded.
+    page_load_strategy = "normal"
 
     @classmethod
     def setUpClass(cls):
@@ -96,6 +98,7 @@ class PageTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, profile, ignore_errors=True)
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
+        options.page_load_strategy = self.page_load_strategy
         options.add_argument("--headless=new")
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")

@@ -2,13 +2,11 @@
 // The program's windows and message boxes on the page: built, shown as layers, mirrored,
 // focused and removed as the program asks; the keyboard and the pointer wired to them.
 import {buildBox} from './boxes.js';
-import {emit, nameStorage, send, storageKey, Vendoria} from './hub.js';
+import {emit, nameStorage, send, Vendoria} from './hub.js';
 import {focusable, wireKeys} from './keys.js';
 import * as layers from './layers.js';
-import {playedElsewhere} from './one_tab.js';
 import {wirePointer} from './pointer.js';
 import {fit, setStage} from './scale.js';
-import {readStored, storageWorks} from './services.js';
 import * as draw from './windows.js';
 
 const windows = new Map();  // name -> the window built by windows.js
@@ -40,21 +38,46 @@ const firstWindow =
 // the page reads and writes its own keys under it from the start.
 if (firstWindow) nameStorage(firstWindow.storagePrefix);
 
-// The setup window, drawn from the build's copy of it while the program loads, when nothing the
-// page can see would put a box or a notice before it: storage that keeps nothing, a kept
-// period, a seed in the address, another tab that plays.
+// The setup window, drawn from the build's copy of it while the program loads, where the page's
+// first paint says nothing it can see would put a box or a notice before it. It takes the place
+// of the build's drawing that the first paint showed, and plays the moves the player made there.
+const firstPaint = window.vendoriaFirstPaint;
 export function drawFirstWindow() {
-  if (!firstWindow || windows.size || new URLSearchParams(location.search).has('seed')) return;
-  if (!storageWorks() || readStored(storageKey('Periodo.txt')) !== null) return;
-  if (playedElsewhere()) return;
+  if (!firstWindow || windows.size || !firstPaint.mayDrawAhead()) {
+    firstPaint.takeOver();
+    return;
+  }
   drawing = true;
   setStage(...firstWindow.stage);
   buildWindow(firstWindow.layout);
-  windows.get(firstWindow.layout.name).drawnAhead = true;
+  const win = windows.get(firstWindow.layout.name);
+  win.drawnAhead = true;
   for (const [control, state] of Object.entries(firstWindow.states))
     mirrorControl(firstWindow.layout.name, control, state);
   showWindow(firstWindow.layout.name);
   drawing = false;
+  for (const move of firstPaint.takeOver()) playHeld(win, move);
+}
+
+// A move held by the first paint, made again on the window now drawn: a click, or a key where
+// the focus now is, as keys.js takes it (and as the browser would, a focused button's Enter or
+// Space).
+function playHeld(win, move) {
+  if (move.click) {
+    const el = win.controls.get(move.click);
+    if (!el) return;
+    el.focus({preventScroll: true});
+    el.click();
+    return;
+  }
+  const target = document.activeElement || document.body;
+  const key = new KeyboardEvent(
+      'keydown',
+      {key: move.key, code: move.code, shiftKey: move.shiftKey, bubbles: true, cancelable: true});
+  target.dispatchEvent(key);
+  if (!key.defaultPrevented && (move.key === 'Enter' || move.key === ' ') &&
+      target instanceof HTMLButtonElement)
+    target.click();
 }
 
 // The program's calls this module answers.

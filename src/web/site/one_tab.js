@@ -6,7 +6,6 @@
 // a closed or crashed tab's lock go by itself, so none ever blocks a start.
 //   start(begin)                runs begin() once this tab holds the game
 //   showElsewhere(playHere)     the notice, whose button calls playHere()
-//   playedElsewhere()           whether another tab says it plays now
 import {runTimer} from './clock.js';
 import {end, on, send, storageKey} from './hub.js';
 import {readStored, removeStored, writeStored} from './services.js';
@@ -16,9 +15,9 @@ const NOTICE = 'O Vendoria já está aberto em outra aba.';
 const channel = 'BroadcastChannel' in window ? new BroadcastChannel(LOCK) : null;
 let holding = false;
 let release = null;
-// Told to other tabs' first paint, which reads it synchronously: while it is there a new tab
-// waits for the lock before it draws anything of the game. One a crashed tab left behind only
-// makes that wait.
+// Told to other tabs' first paint (first_paint.js), which reads it synchronously: while it is there
+// a new tab waits for the lock before it draws anything of the game. One a crashed tab left behind
+// only makes that wait.
 const playingKey = () => storageKey('page/playing');
 let leaving = false;
 const letGo = () => {
@@ -91,11 +90,6 @@ export function showElsewhere(onPlayHere) {
   });
   document.body.prepend(notice);
   button.focus();
-}
-
-// Whether a tab says it plays the game now, as far as the page can tell without waiting.
-export function playedElsewhere() {
-  return readStored(playingKey()) !== null;
 }
 
 export function start(begin) {
