@@ -3,9 +3,9 @@
 # - every style sheet, plain script, included fragment and data block that index.html
 #   takes from the site's own folder is written into it, and the file itself leaves the site;
 # - the modules stay files of their own (a module is one file, imported by its address), and the
-#   head names every one the page's module scripts import, directly or not, as a modulepreload:
-#   the browser fetches them all at once rather than one level of imports after another. An
-#   import of a module the site lacks fails the build rather than the page.
+#   page names every one its module scripts import, directly or not, for the first paint to
+#   preload: the browser fetches them all at once rather than one level of imports after
+#   another. An import of a module the site lacks fails the build rather than the page.
 #   cmake -DSITE=<site folder> -P first_paint.cmake
 cmake_minimum_required(VERSION 3.25)
 file(READ ${SITE}/index.html page)
@@ -86,25 +86,28 @@ function(add_module module)
   set(preloads "${preloads}" PARENT_SCOPE)
 endfunction()
 
-string(REGEX MATCHALL "<script type=\"module\"[^>]*>" scripts "${page}")
-set(rest "${page}")
-foreach(tag IN LISTS scripts)
-  string(FIND "${rest}" "${tag}" at)
-  string(LENGTH "${tag}" length)
-  math(EXPR at "${at} + ${length}")
-  string(SUBSTRING "${rest}" ${at} -1 rest)
-  if(tag MATCHES " src=\"([^\"]+)\"")
-    add_module(${CMAKE_MATCH_1})
-  else()
-    string(FIND "${rest}" "</script>" end)
-    string(SUBSTRING "${rest}" 0 ${end} inline)
-    add_imports("" "${inline}")
-  endif()
+# The page's module scripts, which the first paint loads once it has drawn (first_paint.js), are
+# named in the data block #page-modules as {"scripts": [...]}; the build adds "preload": every
+# module they import, directly or not, which the first paint asks for at once with them.
+string(REGEX MATCH "<script type=\"application/json\" id=\"page-modules\">([^<]*)</script>" block
+             "${page}")
+if(NOT block)
+  message(FATAL_ERROR "index.html names no module scripts (#page-modules)")
+endif()
+set(entries "${CMAKE_MATCH_1}")
+string(JSON count LENGTH "${entries}" scripts)
+math(EXPR last "${count} - 1")
+foreach(index RANGE ${last})
+  string(JSON script GET "${entries}" scripts ${index})
+  add_module(${script})
 endforeach()
-set(links "")
+set(list "")
 foreach(module IN LISTS preloads)
-  string(APPEND links "<link rel=\"modulepreload\" href=\"${module}\">\n")
+  string(APPEND list "${separator}\"${module}\"")
+  set(separator ", ")
 endforeach()
-string(REPLACE "</head>" "${links}</head>" page "${page}")
+string(JSON modules SET "${entries}" preload "[${list}]")
+string(REPLACE "${block}" "<script type=\"application/json\" id=\"page-modules\">${modules}</script>"
+               page "${page}")
 
 file(WRITE ${SITE}/index.html "${page}")

@@ -6,6 +6,7 @@
 // the address, another tab that plays. On a phone held upright the window takes its narrow
 // arrangement, which the page's modules draw (desk.js) instead. Until desk.js takes the window
 // over, the player's clicks on it and the keys a window takes are held here; desk.js plays them.
+// Only then are the page's modules loaded, so that nothing of theirs comes before the first paint.
 // What desk.js reads: window.vendoriaFirstPaint, { mayDrawAhead(), takeOver() }; and `held`,
 // the moves held so far.
 window.vendoriaFirstPaint = (() => {
@@ -83,4 +84,15 @@ window.vendoriaFirstPaint = (() => {
       return held;
     },
   };
+})();
+
+// Then the page's modules, asked for all at once (index.html names them) and run in order.
+(() => {
+  const modules = JSON.parse(document.getElementById('page-modules').textContent);
+  for (const href of modules.preload || [])
+    document.head.append(
+        Object.assign(document.createElement('link'), {rel: 'modulepreload', href}));
+  for (const src of modules.scripts)
+    document.body.append(
+        Object.assign(document.createElement('script'), {type: 'module', src, async: false}));
 })();
