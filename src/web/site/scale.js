@@ -30,6 +30,8 @@ export function fit() {
     fitWide();
 }
 
+// first_paint.js places the setup window the same way before this module has loaded (a browser
+// test holds the two to the same place): a change here is a change there.
 function fitWide() {
   const margin = Math.min(window.innerWidth, window.innerHeight) < 500 ? 4 : 24;
   const scale = Math.max(
