@@ -29,6 +29,7 @@ function makeStyle() {
 // Properties a browser reflects as attributes (as the drawing sets them).
 const REFLECTED = {
   className: 'class',
+  title: 'title',
   tabIndex: 'tabindex',
   type: 'type',
   autocomplete: 'autocomplete',
@@ -40,6 +41,17 @@ const BOOLEAN = {
   hidden: 'hidden',
   readOnly: 'readonly'
 };
+
+function selectorMatch(selector) {
+  if (selector.startsWith('.')) return (el) => el.classList.contains(selector.slice(1));
+  if (!selector.startsWith('[')) return (el) => el.tagName === selector.toUpperCase();
+  const wanted = selector.split(',').map((one) => {
+    const found = /^\s*\[([a-z-]+)="((?:[^"\\]|\\.)*)"\]\s*$/.exec(one);
+    if (!found) throw new Error('the build\'s document takes no selector ' + selector);
+    return [found[1], found[2].replace(/\\(.)/g, '$1')];
+  });
+  return (el) => wanted.some(([name, value]) => el.getAttribute(name) === value);
+}
 
 class Element {
   constructor(tag) {
@@ -116,10 +128,10 @@ class Element {
     this.children = [];
     this.text = String(text);
   }
-  // A class (".name") or a tag, the only selectors the drawing asks for.
+  // A class (".name"), a tag, or attributes of a value ('[data-control="x"], [data-frame="x"]'),
+  // the only selectors the drawing and the hints ask for.
   querySelector(selector) {
-    const match = selector.startsWith('.') ? (el) => el.classList.contains(selector.slice(1)) :
-                                             (el) => el.tagName === selector.toUpperCase();
+    const match = selectorMatch(selector);
     for (const child of this.children) {
       if (match(child)) return child;
       const found = child.querySelector(selector);
@@ -148,6 +160,11 @@ class Element {
 
 export function installDocument() {
   globalThis.document = {createElement: (tag) => new Element(tag)};
+  globalThis.CSS = {escape: (text) => String(text).replace(/[^\w-]/g, '\\$&')};
+  // Nothing changes once drawn at build time: what would be watched is not.
+  globalThis.MutationObserver = class {
+    observe() {}
+  };
   globalThis.fetch = () => {
     throw new Error('the drawing fetched something at build time');
   };

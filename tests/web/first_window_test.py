@@ -24,6 +24,12 @@ HOLD_PROGRAM = """
 })();"""
 MARKS = "return performance.getEntriesByType('mark').map((mark) => mark.name)"
 PERIOD_KEY = "Tavrenko/Vendoria/Periodo.txt"
+# What a screen reader hears of each named part of a window: name, role, hidden, description.
+NAMES = """const named = {};
+for (const el of arguments[0].querySelectorAll('[data-control], [data-frame]'))
+  named[el.dataset.control || el.dataset.frame] = ['aria-label', 'role', 'aria-hidden',
+    'aria-description'].map((name) => el.getAttribute(name));
+return named;"""
 # The build's drawing of the setup window on the page, with the moves held on it; null once the
 # page's own drawing took its place.
 HELD_NOW = """const drawn = document.querySelector('[data-drawn-ahead]');
@@ -150,6 +156,8 @@ class FirstPaint(PageTest):
         place = "return arguments[0].getBoundingClientRect().toJSON()"
         drawn = page.window("Form3")
         drawn_at = page.js(place, drawn)
+        drawn_names = page.js(NAMES, drawn)
+        self.assertEqual(drawn_names["Image1"][0], "Limonada")
         self.assertEqual(page.js("return document.activeElement.dataset.control"), "Option1")
         # 90 days by a click, 120 by the arrow from there, then Enter for Ok.
         page.click("Form3", "Option2")
@@ -163,6 +171,7 @@ class FirstPaint(PageTest):
         taken = page.window("Form3")
         self.assertNotEqual(taken, drawn)
         self.assertEqual(page.js(place, taken), drawn_at)
+        self.assertEqual(page.js(NAMES, taken), drawn_names)
         self.assertEqual(page.js("return document.activeElement.dataset.control"), "Option3")
 
         page.js("releaseProgram()")
