@@ -31,11 +31,14 @@ FETCH_ALL = """const done = arguments[arguments.length - 1];
                    (answer) => answer.ok ? null : file, () => file)))
                  .then((failed) => done(failed.filter(Boolean)));"""
 
-# Where the page and its scripts and program came from: [address, the route's source].
-STARTED_FROM = """return [performance.getEntriesByType('navigation')[0],
-                          ...performance.getEntriesByType('resource')]
-                      .filter((e) => e.entryType === 'navigation' || /\\.(js|wasm)$/.test(e.name))
-                      .map((e) => [e.name, e.workerMatchedSourceType]);"""
+# Where the page, its scripts and program and what it asked for before it was ready came from:
+# [address, the route's source].
+STARTED_FROM = """const ready = performance.getEntriesByName('vendoria-ready')[0].startTime;
+return [performance.getEntriesByType('navigation')[0],
+        ...performance.getEntriesByType('resource')]
+    .filter((e) => e.entryType === 'navigation' || /\\.(js|wasm)$/.test(e.name) ||
+                   e.startTime <= ready)
+    .map((e) => [e.name, e.workerMatchedSourceType]);"""
 IN_A_CACHE = """const done = arguments[arguments.length - 1];
                 caches.match(arguments[0]).then((answer) => done(Boolean(answer)));"""
 
@@ -153,10 +156,11 @@ class App(PageTest):
         self.stop_server()
         self.stop_worker(page)
         page.open()
-        # The page, its modules and its program, each answered by the browser from the build's
-        # cache, as the worker's routes say.
+        # The page, its modules, its program and what its first paint shows, each answered by
+        # the browser from the build's cache, as the worker's routes say.
         answered = page.js(STARTED_FROM)
         self.assertTrue(any(name.endswith(".wasm") for name, _ in answered))
+        self.assertTrue(any(name.endswith("lemonade.svg") for name, _ in answered))
         self.assertEqual([name for name, source in answered if source != "cache"], [])
         page.setup_ok()
         page.after_ticks(2)

@@ -11,6 +11,8 @@
 // clang-format off
 const build = 'vendoria-@VERSION@';
 const files = @FILES@;
+// What the page's first paint asks for besides its scripts and program (index.html names them).
+const firstPaint = @FIRST_PAINT@;
 // clang-format on
 // Which build each open page opened with; kept in a cache, since the browser may stop the
 // worker between two of a page's requests.
@@ -86,21 +88,24 @@ async function answer(event) {
 }
 
 // The browser answers by itself from this build's cache the page's address without a query, its
-// scripts and its program, without starting the worker: what a page's start takes, asked for
-// together, so of one build. Pictures, clips and the guide, asked for later, and an address with
-// a query come to the worker, which answers each page from the build it opened with; a page's
-// first request to it tells it the page's build.
+// scripts and its program, and what its first paint shows (the setup window's pictures, the
+// manifest and icons), without starting the worker: what a page's start takes, asked for
+// together, so of one build. Other pictures, clips and the guide, asked for later, and an address
+// with a query come to the worker, which answers each page from the build it opened with; a
+// page's first request to it tells it the page's build.
 async function routePages(event, cache) {
   if (typeof event.addRoutes !== 'function') return;
   const scope = new URL(self.registration.scope);
   await cache.put(scope.href, await cache.match('index.html'));
-  const literal = scope.pathname.replace(/[\\:*?+(){}]/g, '\\$&');
+  const escaped = (text) => text.replace(/[\\:*?+(){}]/g, '\\$&');
+  const literal = escaped(scope.pathname);
   const fromCache = (condition) => ({condition, source: {cacheName: build}});
   try {
     await event.addRoutes([
       fromCache({urlPattern: {pathname: literal, search: ''}, requestMode: 'navigate'}),
       fromCache({urlPattern: {pathname: literal + '*.js'}}),
-      fromCache({urlPattern: {pathname: literal + '*.wasm'}})
+      fromCache({urlPattern: {pathname: literal + '*.wasm'}}),
+      ...firstPaint.map((file) => fromCache({urlPattern: {pathname: literal + escaped(file)}})),
     ]);
   } catch (error) {
     // A browser that takes routes but not these: the worker answers every request.
