@@ -4,7 +4,7 @@
 It sends the window manager's _NET_WM_PING to a window, as a window manager does, and waits
 for the program to send it back to the root window. A program whose event loop is stuck never
 answers. Only what that needs is spoken: the connection set-up (no authorisation: the X server
-is one of our own), InternAtom, ChangeWindowAttributes and SendEvent.
+is one of our own), InternAtom, ChangeWindowAttributes, SendEvent and GetWindowAttributes.
 """
 import os
 import select
@@ -13,6 +13,8 @@ import struct
 import time
 
 _REPLY, _ERROR, _CLIENT_MESSAGE, _GENERIC_EVENT = 1, 0, 33, 35
+# A window's map state, as GetWindowAttributes tells it.
+_VIEWABLE = 2
 # Programs send the answer with this mask (and the redirect mask, which the window manager holds).
 _STRUCTURE_NOTIFY = 0x20000
 _EVENT_MASK = 0x800
@@ -84,8 +86,8 @@ class PingClient:
             self._packet()
 
     def ping(self, window, timeout):
-        """True when the program answered, False when it did not within `timeout` seconds,
-        None when the window is gone."""
+        """True when the program answered, False when it did not within `timeout` seconds while
+        its window was shown, None when the window is gone or no longer shown."""
         self._drain()
         self.token = (self.token + 1) & 0x7FFFFFFF
         event = struct.pack(
@@ -103,14 +105,27 @@ class PingClient:
         )
         sequence = self._request(struct.pack("<BxHII", 25, 11, window, 0) + event)
         deadline = time.monotonic() + timeout
+        shown = None  # the sequence of a question whether the window is still shown
         while True:
             left = deadline - time.monotonic()
-            if left <= 0 or not select.select([self.sock], [], [], left)[0]:
+            if left <= 0:
                 return False
+            if not select.select([self.sock], [], [], min(left, 1))[0]:
+                # A window the program closed after it was asked is never answered for: no
+                # stuck program, so each second without an answer asks whether it still shows.
+                if shown is None:
+                    shown = self._request(struct.pack("<BxHI", 3, 2, window))
+                continue
             packet = self._packet()
             code = packet[0] & 0x7F
-            if code == _ERROR and struct.unpack_from("<H", packet, 2)[0] == sequence:
+            number = struct.unpack_from("<H", packet, 2)[0]
+            if code == _ERROR and number in (sequence, shown):
                 return None
+            if code == _REPLY and number == shown:
+                if packet[26] != _VIEWABLE:
+                    return None
+                shown = None
+                continue
             if code == _CLIENT_MESSAGE:
                 kind, what, token = struct.unpack_from("<III", packet, 8)
                 if kind == self.protocols and what == self.ping_atom and token == self.token:
