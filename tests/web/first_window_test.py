@@ -5,11 +5,9 @@ the test lets it go, so that what the page does before the program runs can be s
 window is there and takes the player's moves, which the program plays once it runs; where a box
 or a notice may come first, the page draws nothing of its own and the program starts as before.
 The page's modules can be held back too: the window the build drew is then all there is."""
-import functools
-import http.server
 import threading
 
-from page_fixture import SITE, Keys, PageTest, QuietHandler, main
+from page_fixture import Keys, PageTest, QuietHandler, main
 
 # The compiled code the page hands to the loader waits for window.releaseProgram().
 HOLD_PROGRAM = """
@@ -133,13 +131,7 @@ class ModulesHeld(QuietHandler):
 
 class FirstPaint(PageTest):
     page_load_strategy = "none"
-
-    @classmethod
-    def setUpClass(cls):
-        handler = functools.partial(ModulesHeld, directory=SITE)
-        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
-        cls.base = f"http://127.0.0.1:{cls.server.server_address[1]}/"
+    handler = ModulesHeld
 
     def setUp(self):
         super().setUp()

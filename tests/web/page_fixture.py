@@ -78,9 +78,12 @@ class PageTest(unittest.TestCase):
     # "none" for a test that acts on the page before it has loaded.
     page_load_strategy = "normal"
 
+    # What answers the browser's requests for the site's files.
+    handler = QuietHandler
+
     @classmethod
     def setUpClass(cls):
-        handler = functools.partial(QuietHandler, directory=SITE)
+        handler = functools.partial(cls.handler, directory=SITE)
         cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=cls.server.serve_forever, daemon=True).start()
         cls.base = f"http://127.0.0.1:{cls.server.server_address[1]}/"

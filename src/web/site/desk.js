@@ -29,10 +29,9 @@ function firstFocus(win) {
 }
 
 // The build's copy of the setup window as the program first shows it (first_window.cpp),
-// written into the page as data; none where the page was served without it.
-const firstData = document.getElementById('first-window');
-const firstWindow =
-    firstData && firstData.textContent.trim() ? JSON.parse(firstData.textContent) : null;
+// written into the page as data and read by its first paint.
+const firstPaint = window.vendoriaFirstPaint;
+const firstWindow = firstPaint.firstWindow;
 
 // The storage's prefix as the program names it, known before it runs from that copy, so that
 // the page reads and writes its own keys under it from the start.
@@ -41,7 +40,6 @@ if (firstWindow) nameStorage(firstWindow.storagePrefix);
 // The setup window, drawn from the build's copy of it while the program loads, where the page's
 // first paint says nothing it can see would put a box or a notice before it. It takes the place
 // of the build's drawing that the first paint showed, and plays the moves the player made there.
-const firstPaint = window.vendoriaFirstPaint;
 export function drawFirstWindow() {
   if (!firstWindow || windows.size || !firstPaint.mayDrawAhead()) {
     firstPaint.takeOver();

@@ -7,8 +7,8 @@
 // arrangement, which the page's modules draw (desk.js) instead. Until desk.js takes the window
 // over, the player's clicks on it and the keys a window takes are held here; desk.js plays them.
 // Only then are the page's modules loaded, so that nothing of theirs comes before the first paint.
-// What desk.js reads: window.vendoriaFirstPaint, { mayDrawAhead(), takeOver() }; and `held`,
-// the moves held so far.
+// What desk.js reads: window.vendoriaFirstPaint, { firstWindow (the build's copy of the setup
+// window), mayDrawAhead(), takeOver() }; and `held`, the moves held so far.
 window.vendoriaFirstPaint = (() => {
   const first = JSON.parse(document.getElementById('first-window').textContent);
   const stored = (name) => {
@@ -71,6 +71,7 @@ window.vendoriaFirstPaint = (() => {
     performance.mark('vendoria-ready');
   }
   return {
+    firstWindow: first,
     mayDrawAhead,
     held,
     // The drawn window leaves the page; the moves the player made on it, in order: { click:
