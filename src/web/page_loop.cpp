@@ -124,7 +124,8 @@ void PageLoop::runUntil(const std::function<bool()>& done) {
   // A handler that fails is skipped and reported, as a step of the load is; the game goes on.
   while (!ended_ && !done()) {
     if (loops_ == 1 && onMainLoopWait) onMainLoopWait();
-    if (ended_) break;
+    // A box shown there runs a loop of its own, which may have taken what this one waits for.
+    if (ended_ || done()) break;
     const std::optional<PageEvent> event = parsePageEvent(nextEvent());
     if (!event) continue;
     attempt(platform_, [&] { dispatch(*event); });

@@ -3,7 +3,8 @@
 """A running period survives a reload: the next start asks to continue it, and Sim shows the
 main window as the driver shows it after the same days, a close and a new start answered Yes.
 A kept text that cannot be read gives one box, is set aside (or stays where it was when the
-browser will not copy it, and the box says so), and the setup window follows.
+browser will not copy it, and the box says so, one box at a time with the one about a storage
+that refused), and the setup window follows.
 Either way the page marks itself ready at the box, the first thing the player can act on."""
 from driver_transcript import displays, layout_controls, messages, run_driver
 from page_fixture import PageTest, main
@@ -11,6 +12,7 @@ from page_fixture import PageTest, main
 SEED = 2
 PERIOD_KEY = "Tavrenko/Vendoria/Periodo.txt"
 READY = "return performance.getEntriesByName('vendoria-ready').length"
+BOXES_SHOWN = "return document.querySelectorAll('[role=alertdialog]').length"
 
 
 class KeptPeriod(PageTest):
@@ -64,27 +66,43 @@ class KeptPeriod(PageTest):
         )
 
     def test_unreadable_period_that_cannot_be_set_aside_stays(self):
-        page = self.page
-        page.open()
+        """The box that says so and the one about a storage that refused a write, each alone on
+        the page, in the order the program met them."""
+        full = "throw new DOMException('full', 'QuotaExceededError');"
+        # (what the storage refuses, the boxes in order: a text each holds)
+        ways = [
+            ("every write", full, ["não está guardando o jogo", "nem pô-lo de lado"]),
+            (
+                "the copy set aside",
+                f"if (key.endsWith('.bad')) {full} return write.call(this, key, value);",
+                ["nem pô-lo de lado", "não está guardando o jogo"],
+            ),
+        ]
         bad = "not a period\n"
-        page.js("localStorage.setItem(arguments[0], arguments[1])", PERIOD_KEY, bad)
-        page.browser.execute_cdp_cmd(
-            "Page.addScriptToEvaluateOnNewDocument",
-            {
-                "source": """
-            Storage.prototype.setItem = function () {
-              throw new DOMException('full', 'QuotaExceededError'); };"""
-            },
-        )
-        page.browser.refresh()
-        self.assertIn("não está guardando o jogo", page.read_box()[1])
-        page.answer("OK")
-        text = page.read_box()[1]
-        self.assertIn("nem pô-lo de lado", text)
-        self.assertNotIn(".bad", text)
-        page.answer("OK")
-        page.window("Form3")
-        self.assertEqual(page.js("return localStorage.getItem(arguments[0])", PERIOD_KEY), bad)
+        for way, refuse, boxes in ways:
+            with self.subTest(refused=way):
+                page = self.page = self.open_browser(self.language)
+                page.open()
+                page.js("localStorage.setItem(arguments[0], arguments[1])", PERIOD_KEY, bad)
+                page.browser.execute_cdp_cmd(
+                    "Page.addScriptToEvaluateOnNewDocument",
+                    {
+                        "source": "(() => { const write = Storage.prototype.setItem;"
+                        f" Storage.prototype.setItem = function (key, value) {{ {refuse} }}; }})();"
+                    },
+                )
+                page.browser.refresh()
+                for told in boxes:
+                    text = page.read_box()[1]
+                    self.assertIn(told, text)
+                    self.assertNotIn(".bad", text)
+                    self.assertEqual(page.js(BOXES_SHOWN), 1, "one box at a time")
+                    page.answer("OK")
+                page.window("Form3")
+                self.assertIsNone(page.box())
+                self.assertEqual(
+                    page.js("return localStorage.getItem(arguments[0])", PERIOD_KEY), bad
+                )
 
 
 if __name__ == "__main__":

@@ -147,10 +147,32 @@ export function focusControl(name, control) {
   else
     win.pendingFocus = el;
 }
+// One box at a time: a box the program shows while another is on the page (one shown from the
+// loop that waits for the first's answer) waits its turn. A box leaves the page once it is
+// answered, and the next one shows; the program removes each in its own time.
+const boxes = [];  // not yet answered, in the order the program showed them: the first is shown
 export function showBox(id, text, style, title, look) {
   markRunning();
-  const element = buildBox(text, style, title, look, (answer) => send('answer', id, answer));
-  layers.add({kind: 'box', id, element, modal: true, dismiss: look.dismiss, buttons: look.buttons});
+  boxes.push({id, text, style, title, look});
+  if (boxes.length === 1) presentBox(boxes[0]);
+}
+function presentBox(box) {
+  const {id, text, style, title, look} = box;
+  const answer = (value) => {
+    if (boxes[0] !== box) return;
+    send('answer', id, value);
+    removeBox(id);
+  };
+  const element = buildBox(text, style, title, look, answer);
+  layers.add({
+    kind: 'box',
+    id,
+    element,
+    modal: true,
+    dismiss: look.dismiss,
+    buttons: look.buttons,
+    answer
+  });
   fit();
   const first = element.querySelector('button');
   if (first) first.focus({preventScroll: true});
@@ -158,7 +180,12 @@ export function showBox(id, text, style, title, look) {
   emit('boxShown', element, {text, style, title});
 }
 export function removeBox(id) {
+  const at = boxes.findIndex((box) => box.id === id);
+  if (at < 0) return;
+  boxes.splice(at, 1);
+  if (at > 0) return;
   layers.drop((layer) => layer.kind === 'box' && layer.id === id);
+  if (boxes.length) presentBox(boxes[0]);
 }
 
 wireKeys({send, emit, topLayer: layers.top, windows, actions: () => Vendoria.actions || []});

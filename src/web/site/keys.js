@@ -80,13 +80,13 @@ export function wireKeys({send, emit, topLayer, windows, actions}) {
         event.preventDefault();
       else if (event.key === 'Escape') {
         event.preventDefault();
-        send('answer', top.id, top.dismiss);
+        top.answer(top.dismiss);
       } else if (
           event.key === 'Enter' &&
           !(document.activeElement instanceof HTMLButtonElement &&
             top.element.contains(document.activeElement))) {
         event.preventDefault();
-        send('answer', top.id, top.buttons[0][1]);
+        top.answer(top.buttons[0][1]);
       }
       return;
     }
