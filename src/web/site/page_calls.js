@@ -29,16 +29,9 @@ import {
   waitEvent
 } from './hub.js';
 import {language, seed} from './locale.js';
-import {showLeftPage} from './one_tab.js';
+import {removeStored, showLeftPage, writeStored} from './one_tab.js';
 import {setStage} from './scale.js';
-import {
-  download,
-  openLink,
-  readStored,
-  removeStored,
-  storageWorks,
-  writeStored
-} from './services.js';
+import {download, openLink, readStored, storageWorks} from './services.js';
 import {showEndPage} from './start.js';
 
 Object.assign(Vendoria.page, {
@@ -91,9 +84,10 @@ Object.assign(Vendoria.page, {
   // std::string readStored(const std::string& key, bool& found);  (services.js: null when
   // missing)
   readStored,
-  // bool writeStored(const std::string& key, const std::string& value);
+  // bool writeStored(const std::string& key, const std::string& value);  (one_tab.js: only
+  // while the game is this tab's, else dropped)
   writeStored,
-  // void removeStored(const std::string& key);
+  // void removeStored(const std::string& key);  (one_tab.js)
   removeStored,
   // bool storageWorks();
   storageWorks,
