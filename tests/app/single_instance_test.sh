@@ -142,15 +142,26 @@ until_true is_active "$other_setup" || fail "the setup dialog was not brought fo
 # many more wait than the game's socket takes in; the game runs on when continued.
 kill -STOP "$first"
 microseconds() { echo "${EPOCHREALTIME/[.,]/}"; }
-begun=$(microseconds) waiting=()
+waiting=() launched=()
 for n in $(seq 1 12); do
   start a "stopped-$n"
-  waiting+=("$game")
+  waiting+=("$game") launched+=("$(microseconds)")
 done
-all_gone() { for pid in "${waiting[@]}"; do gone "$pid" || return 1; done; }
-until all_gone; do
-  (($(microseconds) - begun < 7000000)) ||
-    { kill -CONT "$first"; fail "starts beside a stopped game still ran after 7 s"; }
+# Each is watched from its own launch: twelve at once on a busy machine start one by one.
+left=12
+while [ "$left" -gt 0 ]; do
+  left=0
+  for n in $(seq 1 12); do
+    [ -n "${launched[n - 1]}" ] || continue
+    if gone "${waiting[n - 1]}"; then
+      launched[n - 1]=""
+    elif (($(microseconds) - launched[n - 1] > 7000000)); then
+      kill -CONT "$first"
+      fail "start $n beside a stopped game still ran after 7 s"
+    else
+      left=$((left + 1))
+    fi
+  done
   sleep 0.1
 done
 for n in $(seq 1 12); do
