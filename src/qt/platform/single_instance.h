@@ -17,7 +17,7 @@ namespace vendoria {
 // and listens on a local socket beside it; a later start asks that game to come to the front
 // and plays nothing itself. The kernel drops a killed game's lock, so nothing a killed game
 // leaves behind stops a start, and of two starts at once exactly one gets the lock. A game that
-// ends removes its socket and lock file.
+// ends removes its socket and lock file, and one that starts removes those killed games left.
 class SingleInstance {
  public:
   enum class Role {
