@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "qt/platform/qt_platform.h"
 #include "qt/platform/qt_translations.h"
 #include "qt/platform/resources.h"
+#include "qt/platform/session_end.h"
 #include "qt/platform/single_instance.h"
 #include "qt/views/dialog_views.h"
 #include "qt/views/form1_view.h"
@@ -121,6 +123,14 @@ int main(int argc, char** argv) {
     shown = mainWindow.get();
     mainWindow->show();
   };
+  // A log-out, a shutdown or a closed terminal: an open name entry's record is stored first.
+  // Only the main loop runs between moves; a nested one is a box or dialog's.
+  const SessionEnd sessionEnd([&](SessionEnd::Kind kind) {
+    const bool betweenMoves =
+        QThread::currentThread()->loopLevel() <= 1 && !QApplication::activeModalWidget();
+    program.keepForSessionEnd(betweenMoves);
+    if (kind == SessionEnd::Kind::Quit) platform.endProgram();
+  });
   program.start();
 
   const int status = !program.mainWindow() || platform.ended() ? 0 : QApplication::exec();

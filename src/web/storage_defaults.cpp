@@ -18,8 +18,8 @@ bool Storage::saveHighScores(const HighScoreTable&, const std::string&) {
   return false;
 }
 
-std::unique_ptr<StorageClaim> Storage::claimHighScores(const std::string&) {
-  return nullptr;
+Claim Storage::claimHighScores(const std::string&) {
+  return {};
 }
 
 std::optional<std::string> Storage::readKeptPeriod(const std::string&) {
@@ -36,8 +36,8 @@ bool Storage::setAsideKeptPeriod(const std::string&) {
   return true;
 }
 
-std::unique_ptr<StorageClaim> Storage::claimKeptPeriod(const std::string&) {
-  return std::make_unique<StorageClaim>();
+Claim Storage::claimKeptPeriod(const std::string&) {
+  return Claim::held();
 }
 
 }  // namespace vendoria

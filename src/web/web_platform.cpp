@@ -112,12 +112,12 @@ bool WebPlatform::setAsideKeptPeriod(const std::string& place) {
   return true;
 }
 
-std::unique_ptr<StorageClaim> WebPlatform::claimHighScores(const std::string&) {
-  return std::make_unique<StorageClaim>();
+Claim WebPlatform::claimHighScores(const std::string&) {
+  return Claim::held();
 }
 
-std::unique_ptr<StorageClaim> WebPlatform::claimKeptPeriod(const std::string&) {
-  return std::make_unique<StorageClaim>();
+Claim WebPlatform::claimKeptPeriod(const std::string&) {
+  return Claim::held();
 }
 
 OpenResult WebPlatform::openDocument(const std::string& target) {

@@ -37,8 +37,8 @@ class WebPlatform : public Platform {
   bool setAsideKeptPeriod(const std::string& place) override;
   // One game per browser profile: the page holds its game's lock (site/one_tab.js) before the
   // program starts, so the table and the kept period are this program's alone while it runs.
-  std::unique_ptr<StorageClaim> claimHighScores(const std::string& place) override;
-  std::unique_ptr<StorageClaim> claimKeptPeriod(const std::string& place) override;
+  Claim claimHighScores(const std::string& place) override;
+  Claim claimKeptPeriod(const std::string& place) override;
   OpenResult openDocument(const std::string& target) override;
   ScreenTwips screenTwips() override;
   void showModal(Dialog& dialog) override;

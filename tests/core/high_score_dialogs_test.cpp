@@ -152,7 +152,7 @@ class BytesKeepingPlatform : public ScriptedPlatform {
     return true;
   }
   // Storage of its own needs no lock file; one player writes it at a time.
-  std::unique_ptr<StorageClaim> claimHighScores(const std::string&) override { return nullptr; }
+  Claim claimHighScores(const std::string&) override { return {}; }
 };
 
 TEST(HighScoreStorage, TheGameKeepsTheTableWhereverThePlatformKeepsIt) {

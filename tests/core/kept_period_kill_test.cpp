@@ -3,8 +3,9 @@
 // The game killed at random moments while it plays a day and keeps the period, as by a power
 // cut: the kept period is always the previous day's or the new one, never a mix, and a run
 // that ends normally leaves no temporary file behind. Killed while it plays the last day and
-// stores its record, the next start never plays the ended period again, and the table holds the
-// record once, or not at all when the player had not confirmed it.
+// stores its record (the name entry's Ok included), the next start never plays the ended period
+// again, and the table holds the record once: a name the player had not confirmed yet is asked
+// for again.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -198,11 +199,15 @@ TEST(KeptPeriodKill, ARunKilledAtThePeriodsEndNeitherRepeatsNorLosesAConfirmedRe
            : period == named   ? "named"
                                : "gone"];
 
-    // The next start offers only a period whose last day is still to be played, and then the
-    // record is in the table once, unless the player never confirmed it.
+    // The next start offers only a period whose last day is still to be played, shows the name
+    // entry only for a record whose name was never confirmed, and then the record is in the
+    // table once.
     const std::string next = play(dir.path(), script);
     ASSERT_EQ(next.find("Continuar") != std::string::npos, period == lastDay) << next;
-    ASSERT_EQ(readAll(file), period == unnamed ? before : after) << next;
+    ASSERT_EQ(next.find("dialog MarcaDor") != std::string::npos,
+              period == lastDay || period == unnamed)
+        << next;
+    ASSERT_EQ(readAll(file), after) << next;
   }
   std::cout << rounds << " runs killed at the period's end:";
   for (const auto& [what, count] : seen) std::cout << " " << what << " " << count;

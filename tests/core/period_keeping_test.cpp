@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "core/file_bytes.h"
 #include "core/game/program.h"
+#include "core/model/high_score_file.h"
 #include "core/model/stored_names.h"
 #include "core/platform/kept_period.h"
 #include "core/platform/scripted_platform.h"
@@ -17,6 +19,7 @@
 #include "core/rules/period_keeping.h"
 #include "core/script_runs.h"
 #include "core/temp_dir.h"
+#include "core/windows/marcador.h"
 
 namespace vendoria {
 namespace {
@@ -172,6 +175,58 @@ TEST(PeriodKeeping, AKeptPeriodGoesWhenItEndsOrIsDeclinedAndABadOneIsSetAside) {
   EXPECT_FALSE(fs::exists(kept));
   EXPECT_EQ(readAll(aside), bad);
   EXPECT_EQ(readAll(folder / "Lemons.dat"), table);
+}
+
+// A run that ended during its name entry (a log-out, a crash, another tab taking the game) left
+// its period ended without a name: the next start shows that record's entry before anything
+// else, and stores it once; a run ending during that entry stores it under the name in the box;
+// a score the table as stored now no longer places is let go.
+TEST(PeriodKeeping, ARecordWhoseNameWasNeverConfirmedIsAskedForAtTheNextStart) {
+  TempDir folder;
+  const fs::path kept = folder / StoredNames::KeptPeriodFile;
+  const fs::path file = folder / StoredNames::HighScoreFile;
+  const auto holds = [&](const std::string& name, std::int32_t score) {
+    const HighScoreTable table = tableFromRecords(readAll(file));
+    return std::count_if(table.begin(), table.end(), [&](const HighScoreEntry& e) {
+      return e.Name == entryName(name) && e.Score == score;
+    });
+  };
+  Runs runs(folder.path());
+  writeAll(kept, endedPeriodText({30000000, std::nullopt}));
+  std::string transcript = runs.play("name \"Bia\"\nstart\n");
+  ASSERT_NE(transcript.find("dialog MarcaDor"), std::string::npos) << transcript;
+  EXPECT_LT(transcript.find("dialog MarcaDor"), transcript.find("dialog Form3")) << transcript;
+  EXPECT_EQ(holds("Bia", 30000000), 1);
+  EXPECT_FALSE(fs::exists(kept));
+  transcript = runs.play("stop kill\nstart\n");
+  EXPECT_EQ(transcript.find("dialog MarcaDor"), std::string::npos) << transcript;
+  EXPECT_EQ(holds("Bia", 30000000), 1);
+
+  // The session ends while the entry is open, a name typed in its box.
+  runs.play("stop kill\n");
+  writeAll(kept, endedPeriodText({40000000, std::nullopt}));
+  {
+    ScriptedPlatform platform;
+    RandomSource random = RandomSource::fromSeed(1);
+    Program program(platform, random, LocaleFacts::ptBR());
+    program.session.HighScoreFile = file.string();
+    platform.modalDriver = [&](Dialog& dialog) {
+      if (dialog.name() != "MarcaDor") return;
+      dynamic_cast<MarcaDor&>(dialog).Text1.setText("Caio");
+      program.keepForSessionEnd(false);
+      EXPECT_TRUE(dialog.closed());
+    };
+    program.start();
+    EXPECT_EQ(holds("Caio", 40000000), 1);
+  }
+  EXPECT_FALSE(fs::exists(kept));
+
+  writeAll(kept, endedPeriodText({1, std::nullopt}));
+  const std::string table = readAll(file);
+  transcript = runs.play("stop kill\nstart\n");
+  EXPECT_EQ(transcript.find("dialog MarcaDor"), std::string::npos) << transcript;
+  EXPECT_FALSE(fs::exists(kept));
+  EXPECT_EQ(readAll(file), table);
 }
 
 // Only a regular file of a sensible size is read; anything else there reads as a period that

@@ -2,13 +2,13 @@
 
 #include "core/game/period_windows.h"
 
+#include "core/game/name_entry.h"
 #include "core/rules/high_score_table.h"
 #include "core/rules/new_period.h"
 #include "core/rules/period_keeping.h"
 #include "core/windows/form1_displays.h"
 #include "core/windows/form2.h"
 #include "core/windows/form3.h"
-#include "core/windows/marcador.h"
 
 namespace vendoria {
 
@@ -20,11 +20,10 @@ void endDay(Stand& stand, DayEnd end) {
   if (end != DayEnd::PeriodGoesOn) {
     if (end == DayEnd::PeriodOverWithPlace) {
       keepEndedPeriod(stand, std::nullopt);
-      MarcaDor nameEntry([&stand](const std::string& name) {
+      showNameEntry(stand.platform, stand.session, [&stand](const std::string& name) {
         keepEndedPeriod(stand, name);
         enterHighScore(stand, name);
       });
-      stand.platform.showModal(nameEntry);
     }
     showPeriodOver(stand);
   }

@@ -3,6 +3,8 @@
 #include "core/game/program.h"
 
 #include "core/game/form1_events.h"
+#include "core/game/name_entry.h"
+#include "core/model/high_scores.h"
 #include "core/model/number_text.h"
 #include "core/platform/attempt.h"
 #include "core/rules/high_score_table.h"
@@ -22,6 +24,10 @@ inline constexpr const char* kCannotContinueNorSetAside =
 inline constexpr const char* kPeriodHeldElsewhere =
     "O período guardado está sendo jogado em outro Vendoria aberto.\n"
     "O período deste não será guardado para ser continuado depois.";
+inline constexpr const char* kPeriodUnclaimable =
+    "A pasta de dados do jogo não aceita o arquivo Periodo.txt.lock.\n"
+    "Um período guardado não será oferecido, e o período deste não será guardado para ser "
+    "continuado depois.";
 
 }  // namespace
 
@@ -30,6 +36,11 @@ Program::Program(Platform& platform, RandomSource& random, LocaleFacts locale)
 
 void Program::afterPlayerMove() {
   if (form1_) attempt(platform_, [this] { keepRunningPeriod(form1_->stand); });
+}
+
+void Program::keepForSessionEnd(bool betweenMoves) {
+  if (session.ConfirmNameEntry) session.ConfirmNameEntry();
+  if (betweenMoves) afterPlayerMove();
 }
 
 void Program::start() {
@@ -44,12 +55,18 @@ void Program::start() {
 
 std::optional<KeptPeriod> Program::keptPeriodToContinue() {
   const std::string place = keptPeriodPlace(session.HighScoreFile);
-  attempt(platform_, [&] { keptPeriodClaim_ = platform_.claimKeptPeriod(place); });
-  if (!keptPeriodClaim_) {
+  Claim claim;
+  attempt(platform_, [&] { claim = platform_.claimKeptPeriod(place); });
+  if (claim.state != ClaimState::Held) {
+    // Unheld, a period could be played by two programs at once: where no hold can be made, it
+    // is left alone as one another program plays.
     session.KeptPeriodHeldElsewhere = true;
-    platform_.showMessage(kPeriodHeldElsewhere, MessageStyle::Exclamation);
+    platform_.showMessage(
+        claim.state == ClaimState::Busy ? kPeriodHeldElsewhere : kPeriodUnclaimable,
+        MessageStyle::Exclamation);
     return std::nullopt;
   }
+  keptPeriodClaim_ = std::move(claim.hold);
   std::optional<std::string> text;
   attempt(platform_, [&] { text = platform_.readKeptPeriod(place); });
   if (!text) return std::nullopt;
@@ -73,11 +90,25 @@ std::optional<KeptPeriod> Program::keptPeriodToContinue() {
 }
 
 void Program::finishEndedPeriod(const EndedPeriod& ended, const std::string& place) {
-  // Without a name the player never confirmed the entry, and a period has one name entry: the
-  // unconfirmed record is let go.
-  // One that cannot be stored is told as at the name entry; the next period takes its place.
-  if (ended.Name && !enterConfirmedHighScore(platform_, session, *ended.Name, ended.Score))
-    platform_.showMessage(kHighScoresNotSaved, MessageStyle::Exclamation);
+  const auto store = [&](const std::string& name) {
+    // One that cannot be stored is told as at the name entry; the next period takes its place.
+    if (!enterConfirmedHighScore(platform_, session, name, ended.Score))
+      platform_.showMessage(kHighScoresNotSaved, MessageStyle::Exclamation);
+  };
+  if (ended.Name) {
+    store(*ended.Name);
+  } else {
+    // The run ended during the name entry, before its Ok: the record was never stored, so its
+    // entry is shown now, if the score still earns a place in the table as stored now.
+    reloadHighScoreTable(platform_, session);
+    if (qualifiesForHighScores(session.HighScores, ended.Score))
+      showNameEntry(platform_, session, [&](const std::string& name) {
+        attempt(platform_, [&] {
+          platform_.keepPeriod(place, endedPeriodText({ended.Score, name}));
+        });
+        store(name);
+      });
+  }
   attempt(platform_, [&] { platform_.discardKeptPeriod(place); });
 }
 

@@ -29,6 +29,12 @@ class Program {
   // middle of a day or under a dialog. A failure is skipped and reported.
   void afterPlayerMove();
 
+  // The session ends (a log-out, a shutdown, the terminal closed): a name entry open now is
+  // confirmed with the name it holds, so that its record is stored, and `betweenMoves` the
+  // running period is kept as it stands. Under a box or dialog a move may be halfway through:
+  // what was kept after the last move stands.
+  void keepForSessionEnd(bool betweenMoves);
+
   Session session;
   // Heard once the main window exists and has loaded; the Qt side shows its view here.
   std::function<void(Form1&)> onMainWindowLoaded;
@@ -38,8 +44,8 @@ class Program {
   std::optional<KeptPeriod> keptPeriodToContinue();
   void showMainWindow(const KeptPeriod* kept);
 
-  // A period ended by a run cut off before its record was surely stored: the record goes in,
-  // and the period goes.
+  // A period ended by a run cut off before its record was surely stored: the record goes in
+  // (its name asked for first when the player had not confirmed one), and the period goes.
   void finishEndedPeriod(const EndedPeriod& ended, const std::string& place);
 
   Platform& platform_;

@@ -247,6 +247,16 @@ bool replaceFile(const fs::path& file, std::string_view content) {
   return openOld(old, was) && replaceWhole(*target, content, old.get(), &was, false);
 }
 
+bool overwriteFile(const fs::path& file, std::string_view content) {
+  FileDescriptor fd(
+      ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+  struct stat st {};
+  if (!fd.open() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return writeAt(fd.get(), content.data(), content.size(), 0) &&
+         ::ftruncate(fd.get(), static_cast<off_t>(content.size())) == 0 && ::fsync(fd.get()) == 0 &&
+         fd.close();
+}
+
 HeadTarget headTargetOf(const fs::path& file, std::size_t length) {
   struct stat st {};
   if (::lstat(file.c_str(), &st) != 0)

@@ -28,6 +28,11 @@ bool updateFileHead(const std::filesystem::path& file, std::string_view head);
 // cannot be done; the file is then as it was.
 bool replaceFile(const std::filesystem::path& file, std::string_view content);
 
+// Writes `content` over the regular file `file` in place and cuts it there, for a folder that
+// takes no new file: a write cut off midway may leave a mix of old and new. A link is not
+// followed. False when the file is not a regular file open to writing, or the write fails.
+bool overwriteFile(const std::filesystem::path& file, std::string_view content);
+
 // What updateFileHead would find at `file` for a head of `length` bytes, learned without
 // writing to it.
 enum class HeadTarget {

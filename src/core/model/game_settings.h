@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/model/high_scores.h"
@@ -42,6 +43,8 @@ struct Session {
   bool KeptPeriodHeldElsewhere = false;
   // The player has heard that the running period could not be kept; once a run is enough.
   bool PeriodNotKeptTold = false;
+  // While a record's name entry is open: confirms it with the name it holds.
+  std::function<void()> ConfirmNameEntry;
 };
 
 }  // namespace vendoria

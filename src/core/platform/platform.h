@@ -18,6 +18,7 @@ inline constexpr int YesNoCancelQuestion = 35;
 inline constexpr int YesNoQuestion = 36;
 inline constexpr int Exclamation = 48;
 inline constexpr int YesNoExclamation = 52;
+inline constexpr int RetryCancelExclamation = 53;
 inline constexpr int Information = 64;
 }  // namespace MessageStyle
 

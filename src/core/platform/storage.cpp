@@ -15,14 +15,28 @@ namespace vendoria {
 namespace fs = std::filesystem;
 namespace {
 
-// Long enough for another program's read-insert-write of the table, even on a slow disk.
-constexpr int kTableWaitMilliseconds = 2000;
+// Long enough for another program's read-insert-write of the table on a slow disk, and short
+// enough to be no pause for the player; a holder that takes longer is waited for by asking.
+constexpr int kTableWaitMilliseconds = 250;
 
 struct FileClaim : StorageClaim {
   FileClaim(const std::string& place, int waitMilliseconds)
       : lock(place + StoredNames::LockEnding, waitMilliseconds) {}
   FileLock lock;
 };
+
+Claim claimFile(const std::string& place, int waitMilliseconds) {
+  auto claim = std::make_unique<FileClaim>(place, waitMilliseconds);
+  switch (claim->lock.state()) {
+    case FileLock::State::Held:
+      return {ClaimState::Held, std::move(claim)};
+    case FileLock::State::Busy:
+      return {ClaimState::Busy, nullptr};
+    case FileLock::State::Unavailable:
+      break;
+  }
+  return {ClaimState::Unavailable, nullptr};
+}
 
 }  // namespace
 
@@ -34,11 +48,9 @@ bool Storage::saveHighScores(const HighScoreTable& table, const std::string& pla
   return SaveHighScores(table, place);
 }
 
-std::unique_ptr<StorageClaim> Storage::claimHighScores(const std::string& place) {
-  if (place.empty()) return nullptr;
-  auto claim = std::make_unique<FileClaim>(place, kTableWaitMilliseconds);
-  if (claim->lock.state() != FileLock::State::Held) return nullptr;
-  return claim;
+Claim Storage::claimHighScores(const std::string& place) {
+  if (place.empty()) return {};
+  return claimFile(place, kTableWaitMilliseconds);
 }
 
 std::optional<std::string> Storage::readKeptPeriod(const std::string& place) {
@@ -52,16 +64,21 @@ std::optional<std::string> Storage::readKeptPeriod(const std::string& place) {
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad() || !in.eof()) return std::string();  // unreadable, or longer than any period
   text.resize(static_cast<std::size_t>(in.gcount()));
+  // Emptied in place of a removal the folder refused (see discardKeptPeriod).
+  if (text.empty()) return std::nullopt;
   return text;
 }
 
 bool Storage::keepPeriod(const std::string& place, const std::string& text) {
-  return !place.empty() && replaceFile(place, text);
+  if (place.empty()) return false;
+  return replaceFile(place, text) || overwriteFile(place, text);
 }
 
 void Storage::discardKeptPeriod(const std::string& place) {
   std::error_code ec;
-  if (!place.empty()) fs::remove(place, ec);
+  if (place.empty() || fs::remove(place, ec) || !fs::exists(fs::symlink_status(place, ec))) return;
+  // A folder that refuses the removal: what was kept is no longer a period to offer.
+  overwriteFile(place, {});
 }
 
 bool Storage::setAsideKeptPeriod(const std::string& place) {
@@ -70,11 +87,9 @@ bool Storage::setAsideKeptPeriod(const std::string& place) {
   return !ec;
 }
 
-std::unique_ptr<StorageClaim> Storage::claimKeptPeriod(const std::string& place) {
-  if (place.empty()) return std::make_unique<StorageClaim>();
-  auto claim = std::make_unique<FileClaim>(place, 0);
-  if (claim->lock.state() == FileLock::State::Busy) return nullptr;
-  return claim;
+Claim Storage::claimKeptPeriod(const std::string& place) {
+  if (place.empty()) return Claim::held();
+  return claimFile(place, 0);
 }
 
 }  // namespace vendoria

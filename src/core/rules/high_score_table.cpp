@@ -11,13 +11,27 @@ namespace {
 
 enum class Stored { Yes, No, AlreadyThere };
 
+// The table's hold for one read-insert-write. While another program holds it (one stopped or
+// on a slow disk), the player is asked again and again, so that the window keeps answering and
+// the table is never written under the holder; Busy once the player gives up.
+Claim holdTable(Platform& platform, const std::string& place) {
+  while (true) {
+    Claim claim = platform.claimHighScores(place);
+    if (claim.state != ClaimState::Busy) return claim;
+    if (platform.showMessage(kHighScoresBusy, MessageStyle::RetryCancelExclamation) !=
+        Answer::Retry)
+      return claim;
+  }
+}
+
 // One read-insert-write of the table, held against other programs for its length, so that a
 // record another program has just stored is never written over. `once`: nothing is inserted
 // when an equal entry is already there.
 Stored insertIntoStoredTable(Platform& platform, Session& session, const std::string& name,
                              std::int32_t score, bool once) {
   if (session.HighScoreFileUnreadable || session.HighScoreFile.empty()) return Stored::No;
-  const auto claim = platform.claimHighScores(session.HighScoreFile);
+  const Claim claim = holdTable(platform, session.HighScoreFile);
+  if (claim.state == ClaimState::Busy) return Stored::No;
   HighScoreTable table = session.HighScores;
   if (!platform.loadHighScores(table, session.HighScoreFile)) {
     session.HighScoreFileUnreadable = true;
@@ -46,8 +60,10 @@ void loadHighScoreTable(Stand& stand) {
 
 void reloadHighScoreTable(Platform& platform, Session& session) {
   if (session.HighScoreFileUnreadable || session.HighScoreFile.empty()) return;
-  // Held, because a table that needs a repair is written back.
-  const auto claim = platform.claimHighScores(session.HighScoreFile);
+  // Held, because a table that needs a repair is written back; while another program writes
+  // it, the table read earlier stands (a record is inserted under the hold in any case).
+  const Claim claim = platform.claimHighScores(session.HighScoreFile);
+  if (claim.state == ClaimState::Busy) return;
   HighScoreTable table = session.HighScores;
   if (platform.loadHighScores(table, session.HighScoreFile))
     session.HighScores = table;

@@ -14,6 +14,9 @@ inline constexpr const char* kHighScoresUnreadable =
     "Não foi possível ler a tabela de recordes (Lemons.dat).\n"
     "O jogo continua com a tabela padrão, e o arquivo não será alterado.";
 inline constexpr const char* kHighScoresNotSaved = "Não foi possível gravar a tabela de recordes.";
+inline constexpr const char* kHighScoresBusy =
+    "A tabela de recordes (Lemons.dat) está sendo gravada por outro programa.\n"
+    "Tentar gravar o recorde de novo?";
 
 // Loads the high-score table as the main window loads. A file that is there but cannot be
 // read is never written over in this run, and the player hears so once, here.
@@ -25,8 +28,9 @@ void loadHighScoreTable(Stand& stand);
 void reloadHighScoreTable(Platform& platform, Session& session);
 
 // Enters `name` with the period's score into the table as stored now and stores the table.
-// The entry stays for this run even when the table cannot be stored; the player then hears
-// that it will be gone next time.
+// While another program holds the table, the player is asked whether to try again; the table
+// is never written without its hold where one can be had. The entry stays for this run even
+// when the table cannot be stored; the player then hears that it will be gone next time.
 void enterHighScore(Stand& stand, const std::string& name);
 
 // Enters a record confirmed in a run that was cut off before it was surely stored: into the
