@@ -35,8 +35,9 @@ class WebPlatform : public Platform {
   bool keepPeriod(const std::string& place, const std::string& text) override;
   void discardKeptPeriod(const std::string& place) override;
   bool setAsideKeptPeriod(const std::string& place) override;
-  // One game per browser profile: the page holds its game's lock (site/one_tab.js) before the
-  // program starts, so the table and the kept period are this program's alone while it runs.
+  // One game per browser profile: the page holds its game's lock or lease (site/one_tab.js)
+  // before the program starts, so the table and the kept period are this program's alone while
+  // it runs.
   Claim claimHighScores(const std::string& place) override;
   Claim claimKeptPeriod(const std::string& place) override;
   OpenResult openDocument(const std::string& target) override;

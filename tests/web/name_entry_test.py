@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A record reached by play: the last day of a period played with the g key over a table of the
 lowest scores a table keeps, the name entry typed and confirmed, and the table holding the name
-after a reload, as the driver's run of the same moves leaves it.
+after a reload, as the driver's run of the same moves leaves it. An entry left open, by a reload
+or by another tab taking the game, is shown again by the next start, and its Ok stores the record
+once.
 
 Simple moves score about 2,200 in 60 days, under the 10,000 a table keeps at least, so the
 period is the page's own kept text after one played day, moved on to its last day with the
@@ -18,6 +20,7 @@ NAME = "Bia Sol"
 LOW_TABLE = table_bytes([("Ana", 10000)] * 5)
 PERIOD_KEY = "Tavrenko/Vendoria/Periodo.txt"
 TABLE_KEY = "Tavrenko/Vendoria/Lemons.dat"
+READY = "return performance.getEntriesByName('vendoria-ready').length"
 
 
 def last_day_of(kept):
@@ -35,7 +38,32 @@ def last_day_of(kept):
     return kept.replace(first, first + days)
 
 
+def names_in(table):
+    return [table[i : i + 25].decode("cp1252").rstrip() for i in range(0, 125, 25)]
+
+
 class NameEntry(PageTest):
+    def open_name_entry(self, page):
+        """The last day of a seeded period over a low table, played: the name entry open."""
+        page.open(f"?seed={SEED}")
+        page.setup_ok()
+        page.key("g")
+        page.settle()
+        period = last_day_of(page.js("return localStorage.getItem(arguments[0])", PERIOD_KEY))
+        page.js(
+            "localStorage.setItem(arguments[0], arguments[1]);"
+            "localStorage.setItem(arguments[2], arguments[3])",
+            PERIOD_KEY,
+            period,
+            TABLE_KEY,
+            base64.b64encode(LOW_TABLE).decode(),
+        )
+        page.browser.refresh()
+        page.answer("Sim")
+        page.window("Form1")
+        page.key("g")
+        page.window("MarcaDor")
+
     def test_record_by_play_survives_a_reload(self):
         page = self.page
         page.open(f"?seed={SEED}")
@@ -87,6 +115,41 @@ class NameEntry(PageTest):
         page.setup_ok()
         page.click("Form1", "Command4")
         self.assertEqual(page.displays("Form2")["Label4(1)"]["text"], NAME)
+
+    def test_an_entry_left_open_comes_back_once(self):
+        def other_tab(page):
+            page.browser.switch_to.new_window("tab")
+            page.browser.get(page.base)
+            page.until(
+                "the notice of another tab",
+                lambda: page.js("return document.querySelector('[data-play-here]')"),
+            ).click()
+
+        ways = [
+            ("another tab's Jogar aqui", other_tab),
+            ("a reload", lambda page: page.browser.refresh()),
+        ]
+        for way, leave in ways:
+            with self.subTest(left_by=way):
+                page = self.page = self.open_browser(self.language)
+                self.open_name_entry(page)
+                leave(page)
+                page.window("MarcaDor")
+                self.assertTrue(page.js(READY), "ready is marked at the entry")
+                self.assertEqual(
+                    page.control("MarcaDor", "Text1").get_property("value"), "Vencedor"
+                )
+                self.assertEqual(page.stored_table(), LOW_TABLE, "no record before the Ok")
+                page.type_into("MarcaDor", "Text1", NAME)
+                page.click("MarcaDor", "Command1")
+                page.gone("MarcaDor")
+                names = names_in(page.stored_table())
+                self.assertEqual(names.count(NAME), 1, names)
+                self.assertNotIn("Vencedor", names)
+                page.browser.refresh()
+                page.window("Form3")
+                self.assertIsNone(page.box())
+                self.assertEqual(names_in(page.stored_table()), names)
 
 
 if __name__ == "__main__":

@@ -11,8 +11,9 @@ import * as draw from './windows.js';
 
 const windows = new Map();  // name -> the window built by windows.js
 
-// The start is over when the player can first act: on the setup window, or on the box that
-// comes before it (a kept period to continue, or one that cannot be read).
+// The start is over when the player can first act, on the first window or box shown: the setup
+// window, or what comes before it (a box about a kept period to continue, or one that cannot be
+// read; the name entry of a record a run ended before its Ok).
 function markReady() {
   if (!performance.getEntriesByName('vendoria-ready').length) performance.mark('vendoria-ready');
 }
@@ -111,7 +112,7 @@ export function showWindow(name) {
   const first = win.pendingFocus || firstFocus(win);
   win.pendingFocus = null;
   if (first) first.focus({preventScroll: true});
-  if (name === 'Form3') markReady();
+  markReady();
   emit('windowShown', name, win.element, win.layout);
 }
 export function removeWindow(name) {
