@@ -33,6 +33,15 @@ return named;"""
 HELD_NOW = """const drawn = document.querySelector('[data-drawn-ahead]');
 return drawn ? window.vendoriaFirstPaint.held.length : null;"""
 
+# Whether the page says it is loading, what it says, and the pointer over its windows.
+LOADING = """const loading = document.querySelector('.loading');
+const r = document.querySelector('#desk [data-window] button').getBoundingClientRect();
+const under = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+return [loading.getClientRects().length > 0, loading.textContent,
+        getComputedStyle(under).cursor];"""
+CENTRE = """const r = arguments[0].getBoundingClientRect();
+return [r.x + r.width / 2, r.y + r.height / 2];"""
+
 
 def hold_program(page):
     page.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": HOLD_PROGRAM})
@@ -59,10 +68,23 @@ class FirstWindow(PageTest):
         page.click("Form3", "Option2")
         page.click("Form3", "Command1")
         self.assertTrue(page.js("return document.querySelector('[data-window=Form3]')"))
+        # The page says it is loading, under a waiting pointer; another Ok or Enter is nothing.
+        self.assertEqual(page.js(LOADING), [True, "Carregando...", "progress"])
+        page.screenshot("web-first-visit-waiting.png")
+        x, y = page.js(CENTRE, page.control("Form3", "Command1"))
+        for kind in ("mousePressed", "mouseReleased"):
+            page.browser.execute_cdp_cmd(
+                "Input.dispatchMouseEvent",
+                {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1},
+            )
+        page.key(Keys.ENTER)
 
         page.js("releaseProgram()")
         page.gone("Form3")
         page.window("Form1")
+        page.settle()  # no box of a move made twice
+        self.assertEqual(page.displays("Form1")["TiPo(16)"]["text"], "1")
+        self.assertFalse(page.js(LOADING)[0])
         self.assertIn("vendoria-running", page.js(MARKS))
         page.click("Form1", "Command5")  # a portion of sugar: a move the period keeps
         page.until(

@@ -186,6 +186,36 @@ class Phone(PhonePage):
         page.settle()
         self.assertEqual(page.displays("Form1")["Label1(1)"]["text"], before)
 
+    def test_the_price_box_typed_in_stays_above_the_keyboard(self):
+        page = self.page
+        page.open("?seed=1")
+        page.setup_ok()
+        page.settle()
+        price = page.control("Form1", "Text1")
+        # Where a player finds it, below where the keyboard will reach.
+        page.js(
+            "document.getElementById('desk').scrollTop +="
+            " arguments[0].getBoundingClientRect().top - 535",
+            price,
+        )
+        x, y = page.js(
+            "const r = arguments[0].getBoundingClientRect();"
+            "return [r.x + r.width / 2, r.y + r.height / 2];",
+            price,
+        )
+        self.page.touch("touchStart", x, y)
+        self.page.touch("touchEnd")
+        page.until("the box focused", lambda: page.js("return document.activeElement") == price)
+        keyboard_top = 464
+        self.page.emulate_phone(self.size[0], keyboard_top)
+        page.until(
+            "the box above the keyboard",
+            lambda: 0 <= page.js("return arguments[0].getBoundingClientRect().top", price)
+            and page.js("return arguments[0].getBoundingClientRect().bottom", price)
+            <= keyboard_top,
+        )
+        self.assertEqual(page.js("return document.activeElement"), price)
+
     def test_the_name_entry_for_a_finger(self):
         page = self.page
         page.open("?seed=3")

@@ -87,6 +87,36 @@ window.vendoriaFirstPaint = (() => {
   };
 })();
 
+// A move that closes the setup window (its Ok, a click or Enter) made before the program runs
+// waits for it: the page says it is loading, under a waiting pointer, and takes no other move on
+// its windows until the program is there to play the one made.
+(() => {
+  const running = () => performance.getEntriesByName('vendoria-running').length > 0;
+  const onWindow = (target) =>
+      target instanceof Element && target.closest('#desk [data-window]') !== null;
+  const wait = () => {
+    if (!running()) document.body.classList.add('waiting');
+  };
+  document.addEventListener('click', (event) => {
+    if (onWindow(event.target) && event.target.closest('button')) wait();
+  }, true);
+  addEventListener('keydown', (event) => {
+    if (!document.body.classList.contains('waiting')) {
+      if (event.key === 'Enter' && onWindow(event.target)) wait();
+      return;
+    }
+    // The moves held before are played again (untrusted) as the page takes the window over.
+    if (running() || !event.isTrusted) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+  }, true);
+  new PerformanceObserver((marks, observer) => {
+    if (!running()) return;
+    observer.disconnect();
+    document.body.classList.remove('waiting');
+  }).observe({type: 'mark'});
+})();
+
 // Then the page's modules, asked for all at once (index.html names them) and run in order.
 (() => {
   const modules = JSON.parse(document.getElementById('page-modules').textContent);

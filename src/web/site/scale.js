@@ -80,6 +80,22 @@ function fitNarrow() {
 window.addEventListener('resize', fit);
 NARROW.addEventListener('change', fit);
 
+// On a phone held upright the box being typed in stays above the on-screen keyboard, which
+// shrinks the part of the page shown (the visual viewport): the page scrolls it to the middle
+// of what is left, once the windows are placed again.
+function keepTypingInView() {
+  const el = document.activeElement;
+  const shown = window.visualViewport;
+  if (!view.narrow || !(el instanceof HTMLInputElement) || !el.closest('#desk')) return;
+  const box = el.getBoundingClientRect();
+  const top = shown.offsetTop;
+  const bottom = top + shown.height;
+  if (box.top >= top && box.bottom <= bottom) return;
+  document.getElementById('desk').scrollBy(0, (box.top + box.bottom - top - bottom) / 2);
+}
+if (window.visualViewport)
+  visualViewport.addEventListener('resize', () => requestAnimationFrame(keepTypingInView));
+
 export function setStage(twipsPerPixel, width, height, narrowWidth) {
   view.twipsPerPixel = twipsPerPixel;
   stage.width = width / twipsPerPixel + TITLE_AND_BORDER.width;
